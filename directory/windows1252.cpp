@@ -1,0 +1,105 @@
+#include "windows1252.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace phonatlas {
+namespace {
+
+// The characters of bytes 0x80-0x9F; the rest of the code page is Latin-1.
+constexpr std::array<char32_t, 32> upperControlRange = {
+    U'\u20AC', U'\u0081', U'\u201A', U'\u0192', U'\u201E', U'\u2026', U'\u2020', U'\u2021',
+    U'\u02C6', U'\u2030', U'\u0160', U'\u2039', U'\u0152', U'\u008D', U'\u017D', U'\u008F',
+    U'\u0090', U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u2022', U'\u2013', U'\u2014',
+    U'\u02DC', U'\u2122', U'\u0161', U'\u203A', U'\u0153', U'\u009D', U'\u017E', U'\u0178',
+};
+
+char32_t characterOf(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0x9F ? upperControlRange[byte - 0x80u] : char32_t{byte};
+}
+
+std::optional<unsigned char> byteOf(char32_t character) {
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
+        return static_cast<unsigned char>(character);
+    }
+    const auto found = std::ranges::find(upperControlRange, character);
+    if (found == upperControlRange.end()) {
+        return std::nullopt;
+    }
+    return static_cast<unsigned char>(0x80 + (found - upperControlRange.begin()));
+}
+
+void appendUtf8(std::string &out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else { // the code page holds nothing beyond the Basic Multilingual Plane
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes the UTF-8 sequence that starts at `pos` and advances `pos` past it; nullopt for a
+// truncated sequence, a stray continuation byte, an overlong form, a surrogate or a value beyond
+// U+10FFFF.
+std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t &pos) {
+    const auto lead = static_cast<unsigned char>(text[pos++]);
+    if (lead < 0x80) {
+        return lead;
+    }
+    int continuationBytes = 0;
+    char32_t smallest = 0;
+    char32_t c = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        continuationBytes = 1, smallest = 0x80, c = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        continuationBytes = 2, smallest = 0x800, c = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        continuationBytes = 3, smallest = 0x10000, c = lead & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    for (int i = 0; i < continuationBytes; ++i) {
+        if (pos == text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        c = (c << 6) | (static_cast<unsigned char>(text[pos++]) & 0x3F);
+    }
+    if (c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        return std::nullopt;
+    }
+    return c;
+}
+
+} // namespace
+
+std::string windows1252ToUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char byte : text) {
+        appendUtf8(out, characterOf(static_cast<unsigned char>(byte)));
+    }
+    return out;
+}
+
+std::optional<std::string> utf8ToWindows1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const auto character = decodeUtf8(text, pos);
+        if (!character) {
+            return std::nullopt;
+        }
+        const auto byte = byteOf(*character);
+        if (!byte) {
+            return std::nullopt;
+        }
+        out += static_cast<char>(*byte);
+    }
+    return out;
+}
+
+} // namespace phonatlas
