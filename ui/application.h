@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QApplication>
+
+#include <exception>
+#include <memory>
+
+class TForm;
+
+// The application object: owns the main window, runs the event loop and shows every failure
+// that escapes a handler, so that one failing handler never ends the program.
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int &argc, char **argv);
+    ~TApplication() override;
+
+    // Builds the main window, stores it in `form` (before its creation handler runs, so that the
+    // handler can use it) and keeps it until the application ends. A failure in the creation
+    // handler is shown; the window still opens.
+    template <class Form> void CreateForm(Form *&form) {
+        auto created = std::make_unique<Form>();
+        form = created.get();
+        adoptMainForm(std::move(created));
+    }
+
+    // Shows the main window and runs the event loop until the window is closed.
+    void Run();
+
+    // An EAbort is dropped; a std::exception shows its message; anything else an empty box.
+    void HandleException(std::exception_ptr failure);
+
+    // Shows any failure, EAbort included, as the entry routine does.
+    static void ShowException(std::exception_ptr failure);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    void adoptMainForm(std::unique_ptr<TForm> form);
+
+    std::unique_ptr<TForm> mainForm_;
+};

@@ -1,0 +1,33 @@
+#include "tedit.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {}
+
+void TEdit::changeEvent(QEvent *event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        resize(width(), fontMetrics().height() + 8);
+    }
+}
+
+void TEdit::mousePressEvent(QMouseEvent *event) {
+    clicks_.press(*event);
+    QLineEdit::mousePressEvent(event);
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent *event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (clicks_.isClick(*event, *this)) {
+        emit clicked();
+    }
+}
+
+void TEdit::keyReleaseEvent(QKeyEvent *event) {
+    QLineEdit::keyReleaseEvent(event);
+    // X11 repeats a held key as pairs of presses and releases; only the last release is real.
+    if (!event->isAutoRepeat()) {
+        emit keyUp(event->key(), event->modifiers());
+    }
+}

@@ -1,0 +1,67 @@
+#include "tform.h"
+
+#include <QFontMetrics>
+#include <QVariant>
+
+#include <cmath>
+
+int scaled(int value, int multiplier, int divider) {
+    return static_cast<int>(std::lround(static_cast<double>(value) * multiplier / divider));
+}
+
+namespace {
+
+void setFontHeight(QWidget &widget, int pixels) {
+    QFont font = widget.font();
+    font.setPixelSize(pixels);
+    widget.setFont(font);
+}
+
+void applyFontSettings(QWidget &widget) {
+    if (const QVariant height = widget.property("fontHeight"); height.isValid()) {
+        setFontHeight(widget, height.toInt());
+    }
+    if (const QVariant color = widget.property("fontColor"); color.isValid()) {
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::WindowText, color.value<QColor>());
+        palette.setColor(QPalette::Text, color.value<QColor>());
+        widget.setPalette(palette);
+    }
+}
+
+} // namespace
+
+TForm::TForm(QWidget *parent) : QWidget(parent) {}
+
+void TForm::loaded() {
+    applyFontSettings(*this);
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        applyFontSettings(*control);
+    }
+    applyScalingRule();
+    setFixedSize(size());
+}
+
+void TForm::applyScalingRule() {
+    if (const int dpi = logicalDpiY(); dpi != designPixelsPerInch && font().pixelSize() > 0) {
+        setFontHeight(*this, scaled(font().pixelSize(), dpi, designPixelsPerInch));
+    }
+    const int textHeight = QFontMetrics(font()).height();
+    if (textHeight == designTextHeight) {
+        return;
+    }
+    const auto scale = [&](int value) {
+        return scaled(value, textHeight, designTextHeight);
+    };
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = control->geometry();
+        control->setGeometry(scale(r.x()), scale(r.y()), scale(r.width()), scale(r.height()));
+        if (control->testAttribute(Qt::WA_SetFont) && control->font().pixelSize() > 0) {
+            setFontHeight(*control, scale(control->font().pixelSize()));
+        }
+        if (auto *scalable = dynamic_cast<ScalableControl *>(control)) {
+            scalable->changeScale(textHeight, designTextHeight);
+        }
+    }
+    resize(scale(width()), scale(height()));
+}

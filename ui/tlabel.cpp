@@ -1,0 +1,33 @@
+#include "tlabel.h"
+
+#include <QMouseEvent>
+
+TLabel::TLabel(QWidget *parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TLabel::setCaption(const QString &caption) {
+    setText(caption);
+    adjustSize();
+}
+
+void TLabel::changeEvent(QEvent *event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        adjustSize();
+    }
+}
+
+void TLabel::mousePressEvent(QMouseEvent *event) {
+    clicks_.press(*event);
+    QLabel::mousePressEvent(event);
+    event->accept(); // keeps the mouse, so that the release comes back to this label
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent *event) {
+    QLabel::mouseReleaseEvent(event);
+    if (clicks_.isClick(*event, *this)) {
+        emit clicked();
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "click_tracker.h"
+
+#include <QLabel>
+
+// A one-line text label that sizes itself to its caption and reports clicks.
+class TLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ text WRITE setCaption)
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+
+    void setCaption(const QString &caption);
+
+signals:
+    // The left button was pressed and released over the label.
+    void clicked();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    ClickTracker clicks_;
+};

@@ -1,0 +1,183 @@
+#include "value_list_editor.h"
+
+#include "dialing_codes.h"
+#include "grid_painting.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+TValueListEditor::TValueListEditor(QWidget *parent)
+    : QTableView(parent), titleRow_(new TitleHeader(this)) {
+    setHorizontalHeader(titleRow_);
+    setModel(&model_);
+    setItemDelegate(new CellDelegate(this));
+
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setVerticalScrollMode(ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFocusPolicy(Qt::StrongFocus);
+
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    setRowHeight(defaultRowHeight);
+
+    // The value column takes whatever client width the name column leaves, also after the user
+    // drags the name column and whenever the vertical scroll bar comes or goes.
+    // The header never stretches a last section below the size it had before, hence the
+    // smallest size first.
+    titleRow_->resizeSection(0, defaultNameColumnWidth + gridLineWidth);
+    titleRow_->resizeSection(1, titleRow_->minimumSectionSize());
+    titleRow_->setStretchLastSection(true);
+
+    // A press on a scroll bar gives the list the focus, as a click on a row does.
+    verticalScrollBar()->installEventFilter(this);
+    horizontalScrollBar()->installEventFilter(this);
+}
+
+void TValueListEditor::setRowHeight(int height) {
+    verticalHeader()->setDefaultSectionSize(height + gridLineWidth);
+    titleRow_->setHeight(height + gridLineWidth);
+}
+
+void TValueListEditor::changeScale(int multiplier, int divider) {
+    setRowHeight(scaled(defaultRowHeight, multiplier, divider));
+    titleRow_->resizeSection(0, scaled(colWidth(0), multiplier, divider) + gridLineWidth);
+}
+
+void TValueListEditor::addString(std::string_view text) {
+    model_.addString(text);
+    if (model_.stringCount() == 1) {
+        selectRow(1);
+    }
+}
+
+int TValueListEditor::currentRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+int TValueListEditor::topRow() const {
+    return rowAt(0) + 1;
+}
+
+int TValueListEditor::colWidth(int column) const {
+    return columnWidth(column) - gridLineWidth;
+}
+
+int TValueListEditor::rowCount() const {
+    return model_.stringCount() + 1;
+}
+
+std::string_view TValueListEditor::entry(int i) const {
+    return model_.string(i);
+}
+
+std::string_view TValueListEditor::value(int i) const {
+    return phonatlas::entryValue(model_.string(i));
+}
+
+void TValueListEditor::selectRow(int row) {
+    if (row == currentRow()) {
+        return;
+    }
+    const QModelIndex index = model_.index(row - 1, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
+    scrollTo(index, EnsureVisible);
+}
+
+std::string TValueListEditor::searchText() const {
+    return searchBox_ ? searchBox_->text().toStdString() : std::string{};
+}
+
+// Typing while the list has the focus changes nothing.
+void TValueListEditor::keyboardSearch(const QString &) {}
+
+QModelIndex TValueListEditor::moveCursor(CursorAction cursorAction,
+                                         Qt::KeyboardModifiers modifiers) {
+    switch (cursorAction) {
+    case MoveHome:
+        return model_.index(0, 0);
+    case MoveEnd:
+        return model_.index(model_.rowCount() - 1, 0);
+    case MoveLeft:
+    case MoveRight:
+    case MoveNext:
+    case MovePrevious:
+        return currentIndex(); // the selection is a whole row: sideways there is nowhere to go
+    default:
+        return QTableView::moveCursor(cursorAction, modifiers).siblingAtColumn(0);
+    }
+}
+
+// Exactly one whole row is selected at any time: Ctrl or Shift never add, extend or clear.
+QItemSelectionModel::SelectionFlags TValueListEditor::selectionCommand(const QModelIndex &index,
+                                                                       const QEvent *) const {
+    return index.isValid() ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                           : QItemSelectionModel::NoUpdate;
+}
+
+// Each notch of the wheel moves the current row by one; a fine-grained wheel's small steps add
+// up to notches.
+void TValueListEditor::wheelEvent(QWheelEvent *event) {
+    wheelRemainder_ += event->angleDelta().y();
+    const int notches = wheelRemainder_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelRemainder_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+    if (notches != 0 && currentRow() > 0) {
+        selectRow(std::clamp(currentRow() - notches, 1, rowCount() - 1));
+    }
+    event->accept();
+}
+
+QRect TValueListEditor::currentRowRect() const {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) {
+        return {};
+    }
+    return visualRect(current.siblingAtColumn(0)).united(visualRect(current.siblingAtColumn(1)));
+}
+
+void TValueListEditor::paintEvent(QPaintEvent *event) {
+    QTableView::paintEvent(event);
+    // While the list has the focus, a dotted rectangle surrounds the whole current row.
+    if (hasFocus() && currentIndex().isValid()) {
+        QPainter painter(viewport());
+        QPen pen(palette().color(QPalette::Active, QPalette::HighlightedText));
+        pen.setCosmetic(true);
+        pen.setDashPattern({1, 1});
+        painter.setPen(pen);
+        painter.drawRect(currentRowRect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void TValueListEditor::focusInEvent(QFocusEvent *event) {
+    QTableView::focusInEvent(event);
+    viewport()->update(currentRowRect());
+}
+
+void TValueListEditor::focusOutEvent(QFocusEvent *event) {
+    QTableView::focusOutEvent(event);
+    viewport()->update(currentRowRect());
+}
+
+bool TValueListEditor::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == verticalScrollBar() || watched == horizontalScrollBar())) {
+        setFocus(Qt::MouseFocusReason);
+    }
+    return QTableView::eventFilter(watched, event);
+}

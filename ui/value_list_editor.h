@@ -1,0 +1,66 @@
+#pragma once
+
+#include "code_search.h"
+#include "tform.h"
+#include "value_list_model.h"
+
+#include <QTableView>
+
+class QLineEdit;
+class TitleHeader;
+
+// The directory list: a title row ("Country Name", "Dialing Code") that stays put above rows of
+// name and value, filled once and never edited. One whole row is always current; the keys, the
+// mouse wheel and clicks move it, always scrolled whole into view, while the scroll bar moves
+// the view alone. The value column always fills the rest of the client width.
+class TValueListEditor : public QTableView,
+                         public phonatlas::DirectoryList,
+                         public ScalableControl {
+    Q_OBJECT
+public:
+    static constexpr int defaultRowHeight = 18;
+    static constexpr int gridLineWidth = 1;
+    static constexpr int defaultNameColumnWidth = 170;
+
+    explicit TValueListEditor(QWidget *parent = nullptr);
+
+    // Appends one string, kept exactly as given (Windows-1252); the first one becomes current.
+    void addString(std::string_view text);
+
+    // Where the search text comes from.
+    void setSearchBox(const QLineEdit *searchBox) { searchBox_ = searchBox; }
+
+    int currentRow() const;         // 0 while the list is empty
+    int topRow() const;             // the first data row in view
+    int colWidth(int column) const; // without the grid line after it
+
+    int rowCount() const override;
+    std::string_view entry(int i) const override;
+    std::string_view value(int i) const override;
+    // Nothing happens when `row` is already current (no scrolling either); otherwise it becomes
+    // current and the list scrolls by the least amount that shows it in full.
+    void selectRow(int row) override;
+    std::string searchText() const override;
+
+    void changeScale(int multiplier, int divider) override;
+
+protected:
+    void keyboardSearch(const QString &search) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
+    void wheelEvent(QWheelEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setRowHeight(int height);
+    QRect currentRowRect() const;
+
+    ValueListModel model_;
+    TitleHeader *titleRow_;
+    const QLineEdit *searchBox_ = nullptr;
+    int wheelRemainder_ = 0;
+};
