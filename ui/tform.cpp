@@ -31,7 +31,12 @@ void applyFontSettings(QWidget &widget) {
 
 } // namespace
 
-TForm::TForm(QWidget *parent) : QWidget(parent) {}
+TForm::TForm(QWidget *parent) : QWidget(parent) {
+    // A fixed-size window: a system menu with Close and a minimise button, nothing to maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+}
 
 void TForm::loaded() {
     applyFontSettings(*this);

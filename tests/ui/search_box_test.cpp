@@ -1,0 +1,183 @@
+#include "test_support.h"
+#include "web_links.h"
+
+#include <QDesktopServices>
+#include <QKeyEvent>
+
+namespace {
+
+TEdit &searchBox() {
+    return *Form1->Edit1;
+}
+TValueListEditor &list() {
+    return *Form1->ValueListEditor1;
+}
+
+// Brings the focus into the search box with the keyboard, as a user does.
+void tabIntoSearchBox() {
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &searchBox());
+}
+
+void clearSearchBox() {
+    pressKey(Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"));
+    pressKey(Qt::Key_Backspace);
+}
+
+} // namespace
+
+// Records the pages the program asks the desktop to open.
+class PageRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+class SearchBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(showMainWindow()); }
+
+    void typedTextSelectsItsRow_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("row");
+        QTest::newRow("one letter") << "c" << 37;
+        QTest::newRow("capital") << "T" << 178;
+        QTest::newRow("all capitals") << "UNITED" << 238;
+        QTest::newRow("into the code") << "canada=+" << 39;
+        QTest::newRow("accented capital") << "CÔ" << 55;
+        QTest::newRow("cedilla") << "CURAÇ" << 59;
+        QTest::newRow("code by value") << "+44" << 239;
+        QTest::newRow("second of a shared value") << "+1-869*" << 170;
+        QTest::newRow("last row") << "zimbabwe" << 255;
+        QTest::newRow("miss keeps the row") << "Zx" << 253;
+        QTest::newRow("leading blank matches nothing") << " Canada" << 1;
+    }
+    void typedTextSelectsItsRow() {
+        QFETCH(QString, typed);
+        QFETCH(int, row);
+        tabIntoSearchBox(); // selects the placeholder, which the first character replaces
+        typeText(typed);
+        QCOMPARE(searchBox().text(), typed);
+        QCOMPARE(list().currentRow(), row);
+        QCOMPARE(QApplication::focusWidget(), &searchBox());
+        const QRect shown = list().visualRect(list().currentIndex());
+        QVERIFY(shown.top() >= 0 && shown.bottom() < list().viewport()->height());
+    }
+
+    void editingKeysSearchTheTextThatRemains() {
+        tabIntoSearchBox();
+        typeText(QStringLiteral("Guinea="));
+        QCOMPARE(list().currentRow(), 101);
+        pressKey(Qt::Key_Backspace);
+        QCOMPARE(list().currentRow(), 100);
+        pressKey(Qt::Key_Home);
+        pressKey(Qt::Key_Delete);
+        QCOMPARE(searchBox().text(), QStringLiteral("uinea"));
+        QCOMPARE(list().currentRow(), 100); // matches nothing: the row stays
+        clearSearchBox();
+        QCOMPARE(list().currentRow(), 1); // the empty text selects row 1
+        typeText(QStringLiteral("Zam"));
+        pressKey(Qt::Key_Left); // keys that change no text search too
+        list().selectRow(5);
+        pressKey(Qt::Key_Shift);
+        QCOMPARE(list().currentRow(), 253);
+    }
+
+    void heldKeySearchesOnceAtItsLastRelease() {
+        searchBox().setFocus();
+        searchBox().setText(QStringLiteral("Zambia"));
+        auto release = [](bool autoRepeat) {
+            QKeyEvent event(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier, QString(), autoRepeat);
+            QApplication::sendEvent(&searchBox(), &event);
+        };
+        release(true);
+        QCOMPARE(list().currentRow(), 1);
+        release(false);
+        QCOMPARE(list().currentRow(), 253);
+    }
+
+    void tabIntoTheBoxSelectsAllAndItsReleaseSearches() {
+        searchBox().setText(QStringLiteral("Zimbabwe"));
+        QCOMPARE(list().currentRow(), 1);
+        tabIntoSearchBox();
+        QCOMPARE(searchBox().selectedText(), QStringLiteral("Zimbabwe"));
+        QCOMPARE(list().currentRow(), 255);
+        QVERIFY(list().selectionModel()->isRowSelected(254, {}));
+    }
+
+    void clickClearsThePlaceholderOnly() {
+        QTest::mouseClick(&searchBox(), Qt::LeftButton);
+        QCOMPARE(searchBox().text(), QString());
+        QCOMPARE(list().currentRow(), 1); // no search runs
+        QVERIFY(!searchBox().hasSelectedText());
+
+        typeText(QStringLiteral("Search..."));
+        list().selectRow(9);
+        QTest::mouseClick(&searchBox(), Qt::LeftButton);
+        QCOMPARE(searchBox().text(), QString()); // typed back exactly: cleared again
+        QCOMPARE(list().currentRow(), 9);
+        QTest::mouseClick(&searchBox(), Qt::LeftButton); // further clicks do nothing
+        QCOMPARE(searchBox().text(), QString());
+    }
+
+    void clickLeavesOtherTextsAlone_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("other case") << "search...";
+        QTest::newRow("trailing blank") << "Search... ";
+        QTest::newRow("a word") << "Cuba";
+    }
+    void clickLeavesOtherTextsAlone() {
+        QFETCH(QString, text);
+        searchBox().setText(text);
+        QTest::mouseClick(&searchBox(), Qt::LeftButton);
+        QCOMPARE(searchBox().text(), text);
+    }
+
+    void pressInsideReleasedOutsideIsNoClick() {
+        QTest::mousePress(&searchBox(), Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(&searchBox(), Qt::LeftButton, {}, QPoint(10, -20));
+        QCOMPARE(searchBox().text(), QStringLiteral("Search..."));
+        QTest::mouseClick(&searchBox(), Qt::RightButton);
+        QCOMPARE(searchBox().text(), QStringLiteral("Search..."));
+    }
+
+    void emptiedBoxStaysEmptyWhenTheFocusLeaves() {
+        QTest::mouseClick(&searchBox(), Qt::LeftButton);
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &list());
+        QCOMPARE(searchBox().text(), QString());
+    }
+
+    void linksOpenTheMakersPagesWithoutTakingTheFocus() {
+        PageRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+        tabIntoSearchBox();
+        typeText(QStringLiteral("Cuba"));
+
+        QTest::mouseClick(Form1->Label2, Qt::LeftButton);
+        QTest::mouseClick(Form1->Label3, Qt::LeftButton);
+        QTest::mouseClick(Form1->Label3, Qt::LeftButton);
+        QTest::mousePress(Form1->Label2, Qt::LeftButton);
+        QTest::mouseRelease(Form1->Label2, Qt::LeftButton, {}, QPoint(-5, -5)); // no click
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+
+        const QString host = QStringLiteral(PHONATLAS_MAKER_HOST);
+        const QList<QUrl> expected = {QUrl(QStringLiteral("http://%1/about.html").arg(host)),
+                                      QUrl(QStringLiteral("http://%1/contact.html").arg(host)),
+                                      QUrl(QStringLiteral("http://%1/contact.html").arg(host))};
+        QCOMPARE(recorder.opened, expected);
+        QCOMPARE(QApplication::focusWidget(), &searchBox());
+        QCOMPARE(list().currentRow(), 57);
+        QCOMPARE(Form1->Label2->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(Form1->Label2->text(),
+                 QStringLiteral("Coded By " PHONATLAS_MAKER_NAME " - " PHONATLAS_MAKER_HOST));
+        QCOMPARE(Form1->Label3->text(),
+                 QStringLiteral("E-Mail: " PHONATLAS_MAKER_EMAIL " | " PHONATLAS_MAKER_EMAIL2));
+    }
+};
+
+PHONATLAS_TEST_MAIN(SearchBoxTest)
+#include "search_box_test.moc"

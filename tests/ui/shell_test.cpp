@@ -1,0 +1,208 @@
+#include "application_title.h"
+#include "exception_display.h"
+#include "exceptions.h"
+#include "test_support.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+// Throws from inside the event loop, the way a failing handler would.
+class ThrowOnKeyRelease : public QObject {
+public:
+    explicit ThrowOnKeyRelease(std::function<void()> thrower) : thrower_(std::move(thrower)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::KeyRelease) {
+            thrower_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> thrower_;
+};
+
+struct ShownBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Closes every error box that appears while `action` runs, and tells what each showed.
+std::vector<ShownBox> boxesShownDuring(const std::function<void()> &action) {
+    std::vector<ShownBox> shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown.push_back({box->windowTitle(), box->text(), box->icon()});
+            box->accept();
+        }
+    });
+    closer.start(10);
+    action();
+    return shown;
+}
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+private slots:
+    void applicationTitle_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/bin/phonatlas"
+                               << "phonatlas";
+        QTest::newRow("capitals after the first") << "/opt/PhonAtlas"
+                                                  << "Phonatlas";
+        QTest::newRow("cut before the first dot") << "C:/Apps/PHONATLAS.v2.EXE"
+                                                  << "Phonatlas";
+        QTest::newRow("directory dots ignored") << "/home/a.b/phon"
+                                                << "phon";
+        QTest::newRow("leading dot") << "/tmp/.hidden"
+                                     << "";
+        QTest::newRow("non-ASCII") << "/x/ÉCRAN.exe"
+                                   << "Écran";
+    }
+    void applicationTitle() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(::applicationTitle(path), title);
+    }
+
+    void fullStopRule_data() {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("letter") << QByteArray("Disk full") << QByteArray("Disk full.");
+        QTest::newRow("digit") << QByteArray("Error 5") << QByteArray("Error 5.");
+        QTest::newRow("colon") << QByteArray("Reason:") << QByteArray("Reason:.");
+        QTest::newRow("question") << QByteArray("Why?") << QByteArray("Why?.");
+        QTest::newRow("slash") << QByteArray("a/") << QByteArray("a/.");
+        QTest::newRow("full stop") << QByteArray("Done.") << QByteArray("Done.");
+        QTest::newRow("blank") << QByteArray("Done ") << QByteArray("Done ");
+        QTest::newRow("exclamation") << QByteArray("Stop!") << QByteArray("Stop!");
+        QTest::newRow("parenthesis") << QByteArray("(x)") << QByteArray("(x)");
+        QTest::newRow("comma") << QByteArray("a,") << QByteArray("a,");
+        QTest::newRow("hyphen") << QByteArray("a-") << QByteArray("a-");
+        QTest::newRow("non-ASCII byte") << QByteArray("Caf\xC3\xA9") << QByteArray("Caf\xC3\xA9.");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+    }
+    void fullStopRule() {
+        QFETCH(QByteArray, message);
+        QFETCH(QByteArray, shown);
+        QCOMPARE(QByteArray::fromStdString(withFullStop(message.toStdString())), shown);
+    }
+
+    void mainWindowHasItsFixedLayout() {
+        QVERIFY(showMainWindow());
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Phonatlas"));
+        QCOMPARE(Form1->size(), QSize(261, 260));
+        QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
+        QVERIFY(!Form1->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(Form1->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QCOMPARE(Form1->font().pixelSize(), 11);
+        QCOMPARE(Form1->ValueListEditor1->geometry(), QRect(8, 57, 241, 160));
+        QCOMPARE(Form1->Edit1->pos(), QPoint(47, 16));
+        QCOMPARE(Form1->Edit1->width(), 202);
+        QCOMPARE(Form1->Edit1->height(), Form1->Edit1->fontMetrics().height() + 8);
+        QCOMPARE(Form1->Image1->geometry(), QRect(8, 16, 33, 35));
+        QCOMPARE(Form1->Image1->pixmap().size(), QSize(32, 32));
+        QCOMPARE(Form1->Label2->pos(), QPoint(8, 225));
+        QCOMPARE(Form1->Label3->pos(), QPoint(8, 240));
+        QVERIFY(!QApplication::windowIcon().isNull());
+    }
+
+    void failureInAHandlerIsShownAndTheProgramGoesOn() {
+        QVERIFY(showMainWindow());
+        Form1->Edit1->clear();
+        Form1->Edit1->setFocus();
+        ThrowOnKeyRelease thrower([] { throw Exception("The handler failed"); });
+        Form1->Edit1->installEventFilter(&thrower);
+        const auto boxes = boxesShownDuring([] { typeText(QStringLiteral("Z")); });
+        Form1->Edit1->removeEventFilter(&thrower);
+
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].text, QStringLiteral("The handler failed."));
+        QCOMPARE(boxes[0].title, ::applicationTitle(QCoreApplication::applicationFilePath()));
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+
+        // The window still works: the next key release searches.
+        Form1->activateWindow(); // offscreen, nothing hands the activation back after the box
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        typeText(QStringLiteral("i"));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("Zi"));
+        QCOMPARE(Form1->ValueListEditor1->currentRow(), 255);
+    }
+
+    void abortInAHandlerIsDroppedSilently() {
+        QVERIFY(showMainWindow());
+        Form1->Edit1->setFocus();
+        ThrowOnKeyRelease thrower([] { throw EAbort(); });
+        Form1->Edit1->installEventFilter(&thrower);
+        const auto boxes = boxesShownDuring([] {
+            typeText(QStringLiteral("Z"));
+            QTest::qWait(50);
+        });
+        Form1->Edit1->removeEventFilter(&thrower);
+        QCOMPARE(boxes.size(), 0u);
+    }
+
+    void failureThatIsNoStdExceptionShowsAnEmptyBox() {
+        QVERIFY(showMainWindow());
+        Form1->Edit1->setFocus();
+        ThrowOnKeyRelease thrower([] { throw 42; });
+        Form1->Edit1->installEventFilter(&thrower);
+        const auto boxes = boxesShownDuring([] { typeText(QStringLiteral("Z")); });
+        Form1->Edit1->removeEventFilter(&thrower);
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].text, QString());
+    }
+
+    void scaledRoundsToNearest_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("multiplier");
+        QTest::addColumn<int>("divider");
+        QTest::addColumn<int>("result");
+        QTest::newRow("unchanged") << 241 << 13 << 13 << 241;
+        QTest::newRow("120 dpi font") << -11 << 120 << 96 << -14;
+        QTest::newRow("down") << 241 << 14 << 13 << 260;  // 259.54
+        QTest::newRow("half up") << 13 << 15 << 10 << 20; // 19.5
+        QTest::newRow("width") << 261 << 16 << 13 << 321; // 321.23
+    }
+    void scaledRoundsToNearest() {
+        QFETCH(int, value);
+        QFETCH(int, multiplier);
+        QFETCH(int, divider);
+        QFETCH(int, result);
+        QCOMPARE(scaled(value, multiplier, divider), result);
+    }
+
+    void scalingRuleScalesEveryControlWhenTheTextHeightDiffers() {
+        TForm form;
+        form.setProperty("fontHeight", 22);
+        form.resize(261, 260);
+        auto *control = new QWidget(&form);
+        control->setGeometry(8, 57, 241, 160);
+        auto *ownFont = new QWidget(&form);
+        QFont font = ownFont->font();
+        font.setPixelSize(19);
+        ownFont->setFont(font);
+        form.loaded();
+
+        const int measured = QFontMetrics(form.font()).height();
+        QVERIFY(measured != TForm::designTextHeight);
+        const auto scale = [&](int v) {
+            return scaled(v, measured, TForm::designTextHeight);
+        };
+        QCOMPARE(control->geometry(), QRect(scale(8), scale(57), scale(241), scale(160)));
+        QCOMPARE(ownFont->font().pixelSize(), scale(19));
+        QCOMPARE(form.size(), QSize(scale(261), scale(260)));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+    }
+};
+
+PHONATLAS_TEST_MAIN(ShellTest)
+#include "shell_test.moc"

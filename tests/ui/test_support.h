@@ -1,0 +1,39 @@
+#pragma once
+
+#include "application.h"
+#include "form1.h"
+
+#include <QTest>
+#include <QWindow>
+
+// Builds the main window exactly as the program does and shows it, active, with row 1 current.
+// A window made earlier in the same test run is replaced.
+inline bool showMainWindow() {
+    static_cast<TApplication *>(qApp)->CreateForm(Form1);
+    Form1->show();
+    return QTest::qWaitForWindowActive(Form1);
+}
+
+// Sends a key press and release through the window system, so that each goes wherever the
+// focus is at that moment, as typing does (a Tab's release lands in the control it moved to).
+inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                     const QString &text = {}) {
+    QTest::sendKeyEvent(QTest::Click, static_cast<QWindow *>(nullptr), key, text, modifiers);
+}
+
+// Types each character as its own key press and release.
+inline void typeText(const QString &text) {
+    for (const QChar c : text) {
+        pressKey(Qt::Key(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+    }
+}
+
+// Every test program runs its tests inside the real application object, so that failures
+// thrown by handlers take the program's own way.
+#define PHONATLAS_TEST_MAIN(TestClass)                                                             \
+    int main(int argc, char *argv[]) {                                                             \
+        QApplication::setStyle(QStringLiteral("Fusion"));                                          \
+        TApplication application(argc, argv);                                                      \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
