@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Phonatlas and opens its window. Where there is no display (a
+# server, a container), it runs the window on a virtual display instead, saves a screenshot and
+# prints where the screenshot is.
+set -euo pipefail
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release --target phonatlas
+program="$PWD/build-release/ui/phonatlas"
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    exec "$program"
+fi
+
+screenshot="$PWD/build-release/phonatlas-screenshot.png"
+echo "No display here: running Phonatlas on a virtual display (Xvfb) and taking a screenshot."
+rm -f "$screenshot"
+xvfb-run -a -s "-screen 0 640x480x24" sh -c '
+    "$1" & program=$!
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name "^Phonatlas\$" | head -n 1)
+    sleep 0.5 # let the first paint land
+    import -window "$window" "$2"
+    kill "$program"
+' sh "$program" "$screenshot"
+if [ ! -s "$screenshot" ]; then
+    echo "run: the window did not appear on the virtual display; no screenshot was taken" >&2
+    exit 1
+fi
+echo "Screenshot: $screenshot"
