@@ -3,7 +3,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {}
+#include <limits>
+
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {
+    setMaxLength(std::numeric_limits<int>::max()); // no limit of its own on the text's length
+}
 
 void TEdit::changeEvent(QEvent *event) {
     QLineEdit::changeEvent(event);

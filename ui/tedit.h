@@ -4,8 +4,8 @@
 
 #include <QLineEdit>
 
-// A one-line edit box that also reports clicks and key releases, and whose height follows its
-// font: the font's line height plus 8 pixels.
+// A one-line edit box without a length limit that also reports clicks and key releases, and
+// whose height follows its font: the font's line height plus 8 pixels.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:

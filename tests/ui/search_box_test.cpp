@@ -86,6 +86,16 @@ private slots:
         QCOMPARE(list().currentRow(), 253);
     }
 
+    void longTextIsKeptWholeAndMatchesNothing() {
+        const QString longText(40000, u'a');
+        searchBox().setText(longText);
+        searchBox().setFocus();
+        list().selectRow(12);
+        pressKey(Qt::Key_End);
+        QCOMPARE(searchBox().text(), longText);
+        QCOMPARE(list().currentRow(), 12);
+    }
+
     void heldKeySearchesOnceAtItsLastRelease() {
         searchBox().setFocus();
         searchBox().setText(QStringLiteral("Zambia"));
