@@ -12,6 +12,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
         icon.addFile(QStringLiteral(":/icons/magnifier-%1.png").arg(size), QSize(size, size));
     }
     setWindowIcon(icon);
+    setDesktopFileName(QStringLiteral("phonatlas")); // ties the window to its launcher entry
 }
 
 // The main window goes before the application object's own clean-up.
