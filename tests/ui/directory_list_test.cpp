@@ -121,10 +121,35 @@ private slots:
         QCOMPARE(list().currentRow(), 30);
     }
 
-    void scrollBarMovesTheViewOnly() {
-        list().verticalScrollBar()->setValue(100);
+    void scrollBarMovesTheViewOnlyAndTakesTheFocus() {
+        Form1->Edit1->setFocus();
+        QScrollBar *bar = list().verticalScrollBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 25));
         QCOMPARE(list().currentRow(), 1);
         QVERIFY(list().topRow() > 1);
+        QCOMPARE(QApplication::focusWidget(), &list());
+    }
+
+    void selectedRowKeepsTheHighlightWithoutTheFocus() {
+        QPalette palette = list().palette();
+        palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::darkGray);
+        list().setPalette(palette);
+        list().selectRow(3);
+        Form1->Edit1->setFocus();
+        QWidget otherWindow; // even while another window is active
+        otherWindow.show();
+        otherWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&otherWindow));
+        const QImage shown = list().viewport()->grab().toImage();
+        for (const int column : {0, 1}) {
+            // A point in the cell's top margin, where no text is drawn.
+            const QRect selected = list().visualRect(list().model()->index(2, column));
+            QCOMPARE(shown.pixelColor(selected.topRight() + QPoint(-1, 1)),
+                     palette.color(QPalette::Active, QPalette::Highlight));
+            const QRect other = list().visualRect(list().model()->index(3, column));
+            QCOMPARE(shown.pixelColor(other.topRight() + QPoint(-1, 1)),
+                     palette.color(QPalette::Active, QPalette::Base));
+        }
     }
 
     void keysMoveTheCurrentRow_data() {
