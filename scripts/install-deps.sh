@@ -11,7 +11,7 @@ packages=(
     # run: a sans-serif font for the window's text where Tahoma is absent
     fonts-dejavu-core
     # end-to-end test and screenshots: a virtual X server, input, a screen reader's view
-    xvfb xauth xdotool dbus at-spi2-core python3-pyatspi imagemagick
+    xvfb xauth xdotool x11-xserver-utils dbus at-spi2-core python3-pyatspi imagemagick
     # start-up benchmark
     hyperfine time
 )
