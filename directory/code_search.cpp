@@ -2,15 +2,17 @@
 
 #include "windows1252.h"
 
-#include <algorithm>
-
 namespace phonatlas {
 namespace {
 
-bool startsWithIgnoringCase(std::string_view entry, std::string_view prefix) {
-    return entry.size() >= prefix.size() &&
-           std::ranges::equal(entry.substr(0, prefix.size()), prefix, {}, toLowerWindows1252,
-                              toLowerWindows1252);
+// The two sides are equal once lowered, over the first `length` characters of each.
+bool equalIgnoringCase(const char *a, const char *b, std::size_t length) {
+    for (std::size_t k = 0; k < length; ++k) {
+        if (toLowerWindows1252(a[k]) != toLowerWindows1252(b[k])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -26,18 +28,29 @@ void codeSearch(DirectoryList &list) {
         return;
     }
     // Converted once per search; entries are never converted.
-    const auto text = utf8ToWindows1252(typed);
-    if (!text) {
+    const auto converted = utf8ToWindows1252(typed);
+    if (!converted) {
         return;
     }
+    const std::string_view text = *converted;
+    const std::size_t length = text.size();
+
+    // Most entries differ from the text in their first character, so that one is looked at
+    // before the rest.
+    const char firstLowered = toLowerWindows1252(text.front());
     for (int i = 0; i < entries; ++i) {
-        if (startsWithIgnoringCase(list.entry(i), *text)) {
+        const std::string_view entry = list.entry(i);
+        if (entry.size() >= length && toLowerWindows1252(entry.front()) == firstLowered &&
+            equalIgnoringCase(entry.data() + 1, text.data() + 1, length - 1)) {
             list.selectRow(i + 1);
             break;
         }
     }
+    // Most values begin with '+' and many are as long as a typed code, so their last characters
+    // are compared before the whole.
     for (int i = 0; i < entries; ++i) {
-        if (list.value(i) == *text) {
+        const std::string_view value = list.value(i);
+        if (value.size() == length && value.back() == text.back() && value == text) {
             list.selectRow(i + 1);
             return;
         }

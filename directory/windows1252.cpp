@@ -88,7 +88,19 @@ std::string windows1252ToUtf8(std::string_view text) {
 std::optional<std::string> utf8ToWindows1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
+    const auto isAscii = [](char c) {
+        return static_cast<unsigned char>(c) < 0x80;
+    };
     for (std::size_t pos = 0; pos < text.size();) {
+        // ASCII is the same in both encodings: copy a whole run of it at once.
+        const auto run =
+            std::find_if_not(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(), isAscii);
+        const auto runEnd = static_cast<std::size_t>(run - text.begin());
+        out.append(text, pos, runEnd - pos);
+        pos = runEnd;
+        if (pos == text.size()) {
+            break;
+        }
         const auto character = decodeUtf8(text, pos);
         if (!character) {
             return std::nullopt;
