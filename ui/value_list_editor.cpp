@@ -1,6 +1,5 @@
 #include "value_list_editor.h"
 
-#include "dialing_codes.h"
 #include "grid_painting.h"
 
 #include <QLineEdit>
@@ -87,7 +86,7 @@ std::string_view TValueListEditor::entry(int i) const {
 }
 
 std::string_view TValueListEditor::value(int i) const {
-    return phonatlas::entryValue(model_.string(i));
+    return model_.value(i);
 }
 
 void TValueListEditor::selectRow(int row) {

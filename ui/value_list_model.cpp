@@ -7,6 +7,8 @@ void ValueListModel::addString(std::string_view text) {
     const int row = stringCount();
     beginInsertRows({}, row, row);
     strings_.emplace_back(text);
+    valueStarts_.push_back(
+        static_cast<std::size_t>(phonatlas::entryValue(text).data() - text.data()));
     endInsertRows();
 }
 
@@ -22,9 +24,8 @@ QVariant ValueListModel::data(const QModelIndex &index, int role) const {
     if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) {
         return {};
     }
-    const std::string_view text = string(index.row());
     const auto cell =
-        index.column() == 0 ? phonatlas::entryName(text) : phonatlas::entryValue(text);
+        index.column() == 0 ? phonatlas::entryName(string(index.row())) : value(index.row());
     return QString::fromStdString(phonatlas::windows1252ToUtf8(cell));
 }
 

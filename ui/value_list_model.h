@@ -15,7 +15,12 @@ public:
 
     void addString(std::string_view text);
     int stringCount() const { return static_cast<int>(strings_.size()); }
-    std::string_view string(int index) const { return strings_.at(static_cast<size_t>(index)); }
+    std::string_view string(int index) const { return strings_[checked(index)]; }
+    // The text after the string's first '=', or the whole string when it holds none; found once,
+    // when the string is added, since every search reads all of them.
+    std::string_view value(int index) const {
+        return string(index).substr(valueStarts_[checked(index)]);
+    }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -25,5 +30,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
+    std::size_t checked(int index) const {
+        Q_ASSERT(index >= 0 && index < stringCount());
+        return static_cast<std::size_t>(index);
+    }
+
     std::vector<std::string> strings_;
+    std::vector<std::size_t> valueStarts_;
 };
