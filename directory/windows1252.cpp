@@ -18,15 +18,31 @@ char32_t characterOf(unsigned char byte) {
     return byte >= 0x80 && byte <= 0x9F ? upperControlRange[byte - 0x80u] : char32_t{byte};
 }
 
+struct Encoding {
+    char32_t character;
+    unsigned char byte;
+};
+
+// The characters of bytes 0x80-0x9F in the order of their code points, to look them up quickly.
+constexpr auto upperControlRangeByCharacter = [] {
+    std::array<Encoding, upperControlRange.size()> sorted{};
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        sorted[i] = {upperControlRange[i], static_cast<unsigned char>(0x80 + i)};
+    }
+    std::ranges::sort(sorted, {}, &Encoding::character);
+    return sorted;
+}();
+
 std::optional<unsigned char> byteOf(char32_t character) {
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
         return static_cast<unsigned char>(character);
     }
-    const auto found = std::ranges::find(upperControlRange, character);
-    if (found == upperControlRange.end()) {
+    const auto found =
+        std::ranges::lower_bound(upperControlRangeByCharacter, character, {}, &Encoding::character);
+    if (found == upperControlRangeByCharacter.end() || found->character != character) {
         return std::nullopt;
     }
-    return static_cast<unsigned char>(0x80 + (found - upperControlRange.begin()));
+    return found->byte;
 }
 
 void appendUtf8(std::string &out, char32_t c) {
