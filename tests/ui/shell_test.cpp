@@ -25,6 +25,14 @@ private:
     std::function<void()> thrower_;
 };
 
+// A window whose creation handler fails.
+class FailingForm : public TForm {
+public:
+    FailingForm() {
+        connect(this, &TForm::created, this, [] { throw Exception("The table is missing"); });
+    }
+};
+
 struct ShownBox {
     QString title;
     QString text;
@@ -135,6 +143,16 @@ private slots:
         typeText(QStringLiteral("i"));
         QCOMPARE(Form1->Edit1->text(), QStringLiteral("Zi"));
         QCOMPARE(Form1->ValueListEditor1->currentRow(), 255);
+    }
+
+    void failureWhileCreatingTheWindowIsShownAndTheWindowStays() {
+        FailingForm *form = nullptr;
+        const auto boxes =
+            boxesShownDuring([&] { static_cast<TApplication *>(qApp)->CreateForm(form); });
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].text, QStringLiteral("The table is missing."));
+        QVERIFY(form != nullptr);
+        QVERIFY(!form->isVisible()); // shown later, by the event loop
     }
 
     void abortInAHandlerIsDroppedSilently() {
