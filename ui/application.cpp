@@ -13,6 +13,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     }
     setWindowIcon(icon);
     setDesktopFileName(QStringLiteral("phonatlas")); // ties the window to its launcher entry
+    setApplicationVersion(QStringLiteral(PHONATLAS_VERSION));
 }
 
 // The main window goes before the application object's own clean-up.
