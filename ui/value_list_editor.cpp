@@ -32,7 +32,7 @@ TValueListEditor::TValueListEditor(QWidget *parent)
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
-    setRowHeight(defaultRowHeight);
+    setDefaultRowHeight(defaultRowHeight);
 
     // The value column takes whatever client width the name column leaves, also after the user
     // drags the name column and whenever the vertical scroll bar comes or goes.
@@ -47,13 +47,13 @@ TValueListEditor::TValueListEditor(QWidget *parent)
     horizontalScrollBar()->installEventFilter(this);
 }
 
-void TValueListEditor::setRowHeight(int height) {
+void TValueListEditor::setDefaultRowHeight(int height) {
     verticalHeader()->setDefaultSectionSize(height + gridLineWidth);
     titleRow_->setHeight(height + gridLineWidth);
 }
 
 void TValueListEditor::changeScale(int multiplier, int divider) {
-    setRowHeight(scaled(defaultRowHeight, multiplier, divider));
+    setDefaultRowHeight(scaled(defaultRowHeight, multiplier, divider));
     titleRow_->resizeSection(0, scaled(colWidth(0), multiplier, divider) + gridLineWidth);
 }
 

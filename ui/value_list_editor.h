@@ -56,7 +56,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void setRowHeight(int height);
+    void setDefaultRowHeight(int height);
     QRect currentRowRect() const;
 
     ValueListModel model_;
