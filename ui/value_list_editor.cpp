@@ -153,13 +153,14 @@ QRect TValueListEditor::currentRowRect() const {
 void TValueListEditor::paintEvent(QPaintEvent *event) {
     QTableView::paintEvent(event);
     // While the list has the focus, a dotted rectangle surrounds the whole current row.
-    if (hasFocus() && currentIndex().isValid()) {
+    const QRect row = currentRowRect();
+    if (hasFocus() && row.isValid()) {
         QPainter painter(viewport());
         QPen pen(palette().color(QPalette::Active, QPalette::HighlightedText));
         pen.setCosmetic(true);
         pen.setDashPattern({1, 1});
         painter.setPen(pen);
-        painter.drawRect(currentRowRect().adjusted(0, 0, -1, -1));
+        painter.drawRect(row.adjusted(0, 0, -1, -1));
     }
 }
 
