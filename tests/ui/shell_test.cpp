@@ -54,6 +54,21 @@ std::vector<ShownBox> boxesShownDuring(const std::function<void()> &action) {
     return shown;
 }
 
+// Types one key into the emptied search box while its key release throws what `thrower` does,
+// and tells which error boxes that showed.
+std::vector<ShownBox> boxesShownWhenAKeyReleaseThrows(std::function<void()> thrower) {
+    Form1->Edit1->clear();
+    Form1->Edit1->setFocus();
+    ThrowOnKeyRelease throwing(std::move(thrower));
+    Form1->Edit1->installEventFilter(&throwing);
+    auto boxes = boxesShownDuring([] {
+        typeText(QStringLiteral("Z"));
+        QTest::qWait(50); // time for a box to appear, where one should not
+    });
+    Form1->Edit1->removeEventFilter(&throwing);
+    return boxes;
+}
+
 } // namespace
 
 class ShellTest : public QObject {
@@ -125,12 +140,8 @@ private slots:
 
     void failureInAHandlerIsShownAndTheProgramGoesOn() {
         QVERIFY(showMainWindow());
-        Form1->Edit1->clear();
-        Form1->Edit1->setFocus();
-        ThrowOnKeyRelease thrower([] { throw Exception("The handler failed"); });
-        Form1->Edit1->installEventFilter(&thrower);
-        const auto boxes = boxesShownDuring([] { typeText(QStringLiteral("Z")); });
-        Form1->Edit1->removeEventFilter(&thrower);
+        const auto boxes =
+            boxesShownWhenAKeyReleaseThrows([] { throw Exception("The handler failed"); });
 
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].text, QStringLiteral("The handler failed."));
@@ -157,24 +168,13 @@ private slots:
 
     void abortInAHandlerIsDroppedSilently() {
         QVERIFY(showMainWindow());
-        Form1->Edit1->setFocus();
-        ThrowOnKeyRelease thrower([] { throw EAbort(); });
-        Form1->Edit1->installEventFilter(&thrower);
-        const auto boxes = boxesShownDuring([] {
-            typeText(QStringLiteral("Z"));
-            QTest::qWait(50);
-        });
-        Form1->Edit1->removeEventFilter(&thrower);
+        const auto boxes = boxesShownWhenAKeyReleaseThrows([] { throw EAbort(); });
         QCOMPARE(boxes.size(), 0u);
     }
 
     void failureThatIsNoStdExceptionShowsAnEmptyBox() {
         QVERIFY(showMainWindow());
-        Form1->Edit1->setFocus();
-        ThrowOnKeyRelease thrower([] { throw 42; });
-        Form1->Edit1->installEventFilter(&thrower);
-        const auto boxes = boxesShownDuring([] { typeText(QStringLiteral("Z")); });
-        Form1->Edit1->removeEventFilter(&thrower);
+        const auto boxes = boxesShownWhenAKeyReleaseThrows([] { throw 42; });
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].text, QString());
     }
