@@ -2,16 +2,11 @@
 
 #include "exception_display.h"
 #include "exceptions.h"
+#include "magnifier_images.h"
 #include "tform.h"
 
-#include <QIcon>
-
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
-    QIcon icon;
-    for (const int size : {16, 32, 48}) {
-        icon.addFile(QStringLiteral(":/icons/magnifier-%1.png").arg(size), QSize(size, size));
-    }
-    setWindowIcon(icon);
+    setWindowIcon(magnifierIcon());
     setDesktopFileName(QStringLiteral("phonatlas")); // ties the window to its launcher entry
     setApplicationVersion(QStringLiteral(PHONATLAS_VERSION));
 }

@@ -2,6 +2,7 @@
 
 #include "code_search.h"
 #include "dialing_codes.h"
+#include "magnifier_images.h"
 #include "web_links.h"
 
 TForm1 *Form1 = nullptr;
@@ -12,6 +13,9 @@ const QString placeholder = QStringLiteral("Search...");
 
 TForm1::TForm1(QWidget *parent) : TForm(parent) {
     setupUi(this);
+    // The picture comes from pixels built into the program rather than from the form
+    // description, which could only name an image file to decode at start-up.
+    Image1->setPixmap(magnifierPixmap(32));
     ValueListEditor1->setSearchBox(Edit1);
     loaded();
 }

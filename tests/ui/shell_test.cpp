@@ -119,6 +119,11 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(withFullStop(message.toStdString())), shown);
     }
 
+    static QImage asset(int size) {
+        const QImage image(QStringLiteral(PHONATLAS_ASSETS_DIR "/magnifier-%1.png").arg(size));
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+
     void mainWindowHasItsFixedLayout() {
         QVERIFY(showMainWindow());
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Phonatlas"));
@@ -132,10 +137,18 @@ private slots:
         QCOMPARE(Form1->Edit1->width(), 202);
         QCOMPARE(Form1->Edit1->height(), Form1->Edit1->fontMetrics().height() + 8);
         QCOMPARE(Form1->Image1->geometry(), QRect(8, 16, 33, 35));
-        QCOMPARE(Form1->Image1->pixmap().size(), QSize(32, 32));
+        QCOMPARE(Form1->Image1->pixmap().toImage(), asset(32));
         QCOMPARE(Form1->Label2->pos(), QPoint(8, 225));
         QCOMPARE(Form1->Label3->pos(), QPoint(8, 240));
-        QVERIFY(!QApplication::windowIcon().isNull());
+    }
+
+    // The magnifier's pixels are built into the program: they must be the drawing's images.
+    void iconsShowTheMagnifierImagesAtEachSize() {
+        const QIcon icon = QApplication::windowIcon();
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+        for (const int size : {16, 32, 48}) {
+            QCOMPARE(icon.pixmap(QSize(size, size)).toImage(), asset(size));
+        }
     }
 
     void failureInAHandlerIsShownAndTheProgramGoesOn() {
