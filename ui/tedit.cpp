@@ -1,5 +1,7 @@
 #include "tedit.h"
 
+#include "font_settings.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -7,6 +9,11 @@
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max()); // no limit of its own on the text's length
+}
+
+bool TEdit::event(QEvent *event) {
+    applyFontSetting(*this, *event);
+    return QLineEdit::event(event);
 }
 
 void TEdit::changeEvent(QEvent *event) {

@@ -18,6 +18,7 @@ signals:
     void keyUp(int key, Qt::KeyboardModifiers shift);
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -1,35 +1,14 @@
 #include "tform.h"
 
+#include "font_settings.h"
+
 #include <QFontMetrics>
-#include <QVariant>
 
 #include <cmath>
 
 int scaled(int value, int multiplier, int divider) {
     return static_cast<int>(std::lround(static_cast<double>(value) * multiplier / divider));
 }
-
-namespace {
-
-void setFontHeight(QWidget &widget, int pixels) {
-    QFont font = widget.font();
-    font.setPixelSize(pixels);
-    widget.setFont(font);
-}
-
-void applyFontSettings(QWidget &widget) {
-    if (const QVariant height = widget.property("fontHeight"); height.isValid()) {
-        setFontHeight(widget, height.toInt());
-    }
-    if (const QVariant color = widget.property("fontColor"); color.isValid()) {
-        QPalette palette = widget.palette();
-        palette.setColor(QPalette::WindowText, color.value<QColor>());
-        palette.setColor(QPalette::Text, color.value<QColor>());
-        widget.setPalette(palette);
-    }
-}
-
-} // namespace
 
 TForm::TForm(QWidget *parent) : QWidget(parent) {
     // A fixed-size window: a system menu with Close and a minimise button, nothing to maximise.
@@ -38,11 +17,12 @@ TForm::TForm(QWidget *parent) : QWidget(parent) {
                    Qt::WindowCloseButtonHint);
 }
 
+bool TForm::event(QEvent *event) {
+    applyFontSetting(*this, *event);
+    return QWidget::event(event);
+}
+
 void TForm::loaded() {
-    applyFontSettings(*this);
-    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        applyFontSettings(*control);
-    }
     applyScalingRule();
     setFixedSize(size());
 }

@@ -25,9 +25,7 @@ public:
 
     explicit TForm(QWidget *parent = nullptr);
 
-    // Finishes reading the form description: gives the window and each control that carries a
-    // "fontHeight" (pixels) or "fontColor" setting that font height and colour, applies the
-    // scaling rule, and fixes the client size.
+    // Finishes reading the form description: applies the scaling rule and fixes the client size.
     void loaded();
 
     // Adapts the layout to the screen: at another logical resolution the window's font height is
@@ -35,6 +33,9 @@ public:
     // position and size, every font of a control's own and the client size are scaled by the
     // measured height over 13.
     void applyScalingRule();
+
+protected:
+    bool event(QEvent *event) override;
 
 signals:
     // Raised once, after the whole construction and before the window is first shown.

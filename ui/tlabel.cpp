@@ -1,5 +1,7 @@
 #include "tlabel.h"
 
+#include "font_settings.h"
+
 #include <QMouseEvent>
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent) {
@@ -10,6 +12,11 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent) {
 void TLabel::setCaption(const QString &caption) {
     setText(caption);
     adjustSize();
+}
+
+bool TLabel::event(QEvent *event) {
+    applyFontSetting(*this, *event);
+    return QLabel::event(event);
 }
 
 void TLabel::changeEvent(QEvent *event) {
