@@ -42,7 +42,9 @@ void TitleHeader::setHeight(int height) {
 }
 
 QSize TitleHeader::sizeHint() const {
-    return {QHeaderView::sizeHint().width(), height_};
+    // The height is the title row's own; Qt's hint would measure every title in a bold font
+    // that is never drawn, for a width the list does not use.
+    return {length(), height_};
 }
 
 void TitleHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const {
