@@ -12,7 +12,9 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
         icon.addFile(QStringLiteral(":/icons/magnifier-%1.png").arg(size), QSize(size, size));
     }
     setWindowIcon(icon);
-    setDesktopFileName(QStringLiteral("phonatlas")); // ties the window to its launcher entry
+    // Docks and Wayland compositors find the window's launcher entry, and its icon, by this name:
+    // it is the name the entry is installed under.
+    setDesktopFileName(QStringLiteral("com.example.Phonatlas"));
     setApplicationVersion(QStringLiteral(PHONATLAS_VERSION));
 }
 
