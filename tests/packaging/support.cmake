@@ -10,7 +10,7 @@ function(require_tool path name package)
 endfunction()
 
 # Runs a command and fails, showing its output, unless it succeeds. Stores its standard output
-# in `out` when that is given.
+# in the variable named by OUTPUT_VARIABLE, if given.
 function(run_checked)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "OUTPUT_VARIABLE" "COMMAND")
     execute_process(COMMAND ${arg_COMMAND}
