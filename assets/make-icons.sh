@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders magnifier.svg into the program's icon images:
 #   magnifier-16.png, magnifier-32.png, magnifier-48.png  (RGBA, for the window and the UI)
-#   phonatlas.ico  (Windows icon: 48, 32 and 16 pixels at 4, 8 and 32 bits per pixel)
+#   phonatlas.ico  (Windows program icon: 48, 32 and 16 pixels at 4, 8 and 32 bits per pixel)
+#   magnifier.ico  (Windows picture beside the search box: 48, 32 and 16 pixels at 32 bits)
 #
 # Needs the Debian packages librsvg2-bin (rsvg-convert) and python3; make_ico.py uses
 # only the Python standard library.
@@ -25,7 +26,8 @@ for size in 16 32 48; do
         --output="$here/magnifier-$size.png" "$here/magnifier.svg"
 done
 
-python3 "$here/make_ico.py" "$here/phonatlas.ico" \
-    "$here/magnifier-48.png" "$here/magnifier-32.png" "$here/magnifier-16.png"
+images=("$here/magnifier-48.png" "$here/magnifier-32.png" "$here/magnifier-16.png")
+python3 "$here/make_ico.py" --depths=4,8,32 "$here/phonatlas.ico" "${images[@]}"
+python3 "$here/make_ico.py" --depths=32 "$here/magnifier.ico" "${images[@]}"
 
-echo "Wrote magnifier-16.png, magnifier-32.png, magnifier-48.png and phonatlas.ico in $here"
+echo "Wrote magnifier-16.png, magnifier-32.png, magnifier-48.png, phonatlas.ico and magnifier.ico in $here"

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Build a Windows .ico file from RGBA PNG images.
 
-    make_ico.py OUTPUT.ico IMAGE.png [IMAGE.png ...]
+    make_ico.py [--depths=4,8,32] OUTPUT.ico IMAGE.png [IMAGE.png ...]
 
-Every image is stored three times, first all at 4 bits per pixel (the standard
-16-colour Windows palette), then all at 8 bits per pixel (256 colours chosen
-from the image), then all at 32 bits per pixel with alpha; within each depth the
-images keep the order given on the command line.  Each entry is a BMP DIB: a
+Every image is stored once at each colour depth, depth by depth in the order
+given (by default first all at 4 bits per pixel, the standard 16-colour Windows
+palette, then all at 8 bits per pixel, 256 colours chosen from the image, then
+all at 32 bits per pixel with alpha); within each depth the images keep the
+order given on the command line.  Each entry is a BMP DIB: a
 BITMAPINFOHEADER with doubled height, the palette if any, the colour bitmap and
 the 1-bit AND mask, both bottom-up.  A pixel with alpha below 128 is masked out;
 in the 4- and 8-bit images it also gets palette index 0, which is black, so that
@@ -16,11 +17,13 @@ Only the Python standard library is needed.  The PNG reader handles what
 rsvg-convert writes: 8-bit RGBA (or RGB), not interlaced.
 """
 
+import argparse
 import struct
 import sys
 import zlib
 
 OPAQUE_ALPHA = 128  # pixels with less alpha than this are transparent in the mask
+DEPTHS = (4, 8, 32)  # the bits per pixel this writer can store
 
 # The 16 colours of the standard Windows palette, in their usual order.
 WINDOWS_16_COLOURS = [
@@ -241,8 +244,8 @@ def encode_dib(image, bits):
     return header + colour_table + pixels
 
 
-def write_ico(path, images):
-    entries = [(image, bits) for bits in (4, 8, 32) for image in images]
+def write_ico(path, images, depths):
+    entries = [(image, bits) for bits in depths for image in images]
     blobs = [encode_dib(image, bits) for image, bits in entries]
 
     directory = struct.pack("<HHH", 0, 1, len(entries))  # reserved, type 1 = icon, count
@@ -266,16 +269,32 @@ def write_ico(path, images):
             f.write(blob)
 
 
+def _depth_list(text):
+    try:
+        depths = [int(part) for part in text.split(",")]
+    except ValueError:
+        depths = []
+    if not depths or any(bits not in DEPTHS for bits in depths):
+        raise argparse.ArgumentTypeError(
+            f"expected a comma-separated list of {', '.join(map(str, DEPTHS))}, got {text!r}")
+    return depths
+
+
 def main(argv):
-    if len(argv) < 3:
-        sys.stderr.write(__doc__)
-        return 2
-    images = [read_png(path) for path in argv[2:]]
-    for path, image in zip(argv[2:], images):
+    parser = argparse.ArgumentParser(
+        description="Build a Windows .ico file from RGBA PNG images.")
+    parser.add_argument("--depths", type=_depth_list, default=list(DEPTHS),
+                        help="bits per pixel of the stored images, in order (default: 4,8,32)")
+    parser.add_argument("output", help="the .ico file to write")
+    parser.add_argument("images", nargs="+", help="PNG images, in the order they are stored")
+    args = parser.parse_args(argv[1:])
+
+    images = [read_png(path) for path in args.images]
+    for path, image in zip(args.images, images):
         if image.width > 256 or image.height > 256:
             sys.stderr.write(f"{path}: icon images can be at most 256x256\n")
             return 1
-    write_ico(argv[1], images)
+    write_ico(args.output, images, args.depths)
     return 0
 
 

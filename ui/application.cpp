@@ -7,7 +7,7 @@
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     setWindowIcon(magnifierIcon());
-    setDesktopFileName(QStringLiteral("phonatlas")); // ties the window to its launcher entry
+    setDesktopFileName(QStringLiteral("com.example.Phonatlas"));
     setApplicationVersion(QStringLiteral(PHONATLAS_VERSION));
 }
 

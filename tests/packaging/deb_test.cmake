@@ -1,0 +1,76 @@
+# Makes the Debian package with CPack from the build tree, into a scratch directory, and checks
+# its file list and control fields. Installs nothing.
+#
+#   cmake -DBUILD_DIR=<build tree> -DWORK_DIR=<scratch dir> -DCPACK=<path> -DDPKG_DEB=<path>
+#         -DDPKG=<path> -DDPKG_SHLIBDEPS=<path> -DVERSION=<project version>
+#         -DMAINTAINER=<Name <address>> -P deb_test.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/support.cmake)
+
+require_tool("${DPKG_DEB}" dpkg-deb dpkg)
+require_tool("${DPKG}" dpkg dpkg)
+require_tool("${DPKG_SHLIBDEPS}" dpkg-shlibdeps dpkg-dev)
+
+set(app_id com.example.Phonatlas)
+set(expected_files
+    ./usr/bin/phonatlas
+    ./usr/share/applications/${app_id}.desktop
+    ./usr/share/icons/hicolor/16x16/apps/${app_id}.png
+    ./usr/share/icons/hicolor/32x32/apps/${app_id}.png
+    ./usr/share/icons/hicolor/48x48/apps/${app_id}.png
+    ./usr/share/icons/hicolor/scalable/apps/${app_id}.svg
+    ./usr/share/metainfo/${app_id}.metainfo.xml)
+run_checked(COMMAND "${DPKG}" --print-architecture OUTPUT_VARIABLE architecture)
+string(STRIP "${architecture}" architecture)
+# field|value
+set(expected_fields
+    "Package|phonatlas"
+    "Version|${VERSION}"
+    "Architecture|${architecture}"
+    "Maintainer|${MAINTAINER}"
+    "Section|utils"
+    "Priority|optional")
+# Libraries the program links, whose packages dpkg-shlibdeps must have found.
+set(expected_depends libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6)
+
+set(output "${WORK_DIR}/packages")
+file(REMOVE_RECURSE "${output}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+run_keeping_manifest("${BUILD_DIR}" "${WORK_DIR}"
+    "${CPACK}" --config "${BUILD_DIR}/CPackConfig.cmake" -G DEB -B "${output}")
+
+file(GLOB packages "${output}/*.deb")
+set(expected_package "${output}/phonatlas_${VERSION}_${architecture}.deb")
+expect_same_list("The packages made" "${expected_package}" "${packages}")
+
+run_checked(COMMAND "${DPKG_DEB}" --contents "${expected_package}" OUTPUT_VARIABLE listing)
+string(REGEX MATCHALL "[^\n]+" listing "${listing}")
+set(files "")
+foreach(line IN LISTS listing)
+    # Regular files only: "-rwxr-xr-x root/root 1234 2024-01-01 12:00 ./usr/bin/phonatlas"
+    if(line MATCHES "^-[^ ]* +[^ ]+ +[0-9]+ +[^ ]+ +[^ ]+ +(.+)$")
+        list(APPEND files "${CMAKE_MATCH_1}")
+    endif()
+endforeach()
+list(SORT files)
+list(SORT expected_files)
+expect_same_list("The package's files" "${expected_files}" "${files}")
+
+foreach(field_and_value IN LISTS expected_fields)
+    string(REPLACE "|" ";" field_and_value "${field_and_value}")
+    list(GET field_and_value 0 field)
+    list(GET field_and_value 1 expected)
+    run_checked(COMMAND "${DPKG_DEB}" --field "${expected_package}" ${field} OUTPUT_VARIABLE value)
+    string(STRIP "${value}" value)
+    if(NOT value STREQUAL expected)
+        message(FATAL_ERROR "${field}: expected '${expected}', found '${value}'")
+    endif()
+endforeach()
+
+run_checked(COMMAND "${DPKG_DEB}" --field "${expected_package}" Depends OUTPUT_VARIABLE depends)
+string(STRIP "${depends}" depends)
+foreach(library IN LISTS expected_depends)
+    string(REPLACE "+" "\\+" pattern "${library}")
+    if(NOT depends MATCHES "(^|, )${pattern}( |,|$)")
+        message(FATAL_ERROR "Depends lacks ${library}: '${depends}'")
+    endif()
+endforeach()

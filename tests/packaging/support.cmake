@@ -1,0 +1,69 @@
+# Helpers shared by the packaging test scripts (cmake -P).
+
+# Fails unless the tool's path, found at configure time, names a program; says which Debian
+# package brings it.
+function(require_tool path name package)
+    if(NOT EXISTS "${path}")
+        message(FATAL_ERROR "${name} not found: install the Debian package ${package} "
+                            "(scripts/install-deps.sh does), then configure again")
+    endif()
+endfunction()
+
+# Runs a command and fails, showing its output, unless it succeeds. Stores its standard output
+# in the variable named by OUTPUT_VARIABLE, if given.
+function(run_checked)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "OUTPUT_VARIABLE" "COMMAND")
+    execute_process(COMMAND ${arg_COMMAND}
+        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT status STREQUAL "0")
+        list(JOIN arg_COMMAND " " command)
+        message(FATAL_ERROR "`${command}` failed (${status}):\n${out}${err}")
+    endif()
+    if(arg_OUTPUT_VARIABLE)
+        set(${arg_OUTPUT_VARIABLE} "${out}" PARENT_SCOPE)
+    endif()
+endfunction()
+
+# Runs an install-like command (cmake --install, cpack) on the build tree in build_dir. Both
+# rewrite the tree's install_manifest.txt, which is what a user uninstalls by; the manifest is
+# put back as it was, or removed if there was none, so that it never lists the test's files.
+function(run_keeping_manifest build_dir work_dir)
+    set(manifest "${build_dir}/install_manifest.txt")
+    set(saved "${work_dir}/install_manifest.txt.saved")
+    file(REMOVE "${saved}")
+    if(EXISTS "${manifest}")
+        file(COPY_FILE "${manifest}" "${saved}")
+    endif()
+    execute_process(COMMAND ${ARGN}
+        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(EXISTS "${saved}")
+        file(RENAME "${saved}" "${manifest}")
+    else()
+        file(REMOVE "${manifest}")
+    endif()
+    if(NOT status STREQUAL "0")
+        list(JOIN ARGN " " command)
+        message(FATAL_ERROR "`${command}` failed (${status}):\n${out}${err}")
+    endif()
+endfunction()
+
+# Fails, listing the differences, unless two lists hold the same items in the same order.
+function(expect_same_list what expected actual)
+    if(NOT expected STREQUAL actual)
+        set(missing ${expected})
+        set(unexpected ${actual})
+        if(actual)
+            list(REMOVE_ITEM missing ${actual})
+        endif()
+        if(expected)
+            list(REMOVE_ITEM unexpected ${expected})
+        endif()
+        list(JOIN missing ", " missing)
+        list(JOIN unexpected ", " unexpected)
+        list(JOIN expected "\n  " expected)
+        list(JOIN actual "\n  " actual)
+        message(FATAL_ERROR "${what} differ from what is expected\n"
+                            "missing: ${missing}\nunexpected: ${unexpected}\n"
+                            "expected:\n  ${expected}\nactual:\n  ${actual}")
+    endif()
+endfunction()
