@@ -1,0 +1,110 @@
+#!/usr/bin/python3
+"""Whole-process start-up of Phonatlas against the floor, both ending at their first paint.
+
+    benchmarks/startup.py BUILD_DIR [--runs N] [--platform offscreen|xcb ...]
+
+BUILD_DIR is a Release build with startup_probe_phonatlas and startup_probe_floor built. Each
+platform gets its own series: the two probes run alternately, so that a drift in the machine's
+speed touches both alike, after a few warm-up runs of each. For every run the wall time is taken
+from spawn to exit and the peak resident set size from the kernel's accounting of the child
+(wait4). The medians and their ratios are printed as a Markdown table.
+
+xcb runs on one private Xvfb server for the whole series (Debian package xvfb).
+"""
+
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+WARM_UPS = 5
+
+
+def run_once(argv, env):
+    """Wall milliseconds and peak RSS KiB of one run of argv."""
+    start = time.perf_counter_ns()
+    pid = os.posix_spawn(argv[0], argv, env)
+    _, status, usage = os.wait4(pid, 0)
+    wall_ms = (time.perf_counter_ns() - start) / 1e6
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"{argv[0]} failed with status {os.waitstatus_to_exitcode(status)}")
+    return wall_ms, usage.ru_maxrss
+
+
+def series(probes, env, runs):
+    """Runs the probes alternately; returns {name: ([wall ms], [peak KiB])}."""
+    for _ in range(WARM_UPS):
+        for argv in probes.values():
+            run_once(argv, env)
+    results = {name: ([], []) for name in probes}
+    for _ in range(runs):
+        for name, argv in probes.items():
+            wall, peak = run_once(argv, env)
+            results[name][0].append(wall)
+            results[name][1].append(peak)
+    return results
+
+
+def start_xvfb():
+    """A private X server; returns it and its display name."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        server.kill()
+        sys.exit("Xvfb did not start")
+    return server, f":{number}"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build_dir")
+    parser.add_argument("--runs", type=int, default=40)
+    parser.add_argument("--platform", action="append", choices=["offscreen", "xcb"])
+    args = parser.parse_args()
+    platforms = args.platform or ["offscreen", "xcb"]
+
+    probes_dir = os.path.join(os.path.abspath(args.build_dir), "benchmarks")
+    phonatlas = os.path.join(probes_dir, "startup_probe_phonatlas")
+    floor = os.path.join(probes_dir, "startup_probe_floor")
+    for probe in (phonatlas, floor):
+        if not os.access(probe, os.X_OK):
+            sys.exit(f"{probe} is not built")
+
+    print(f"| platform | window | wall ms, median | peak RSS KiB, median | runs |")
+    print(f"|---|---|---:|---:|---:|")
+    with tempfile.TemporaryDirectory() as runtime_dir:
+        for platform in platforms:
+            env = {key: value for key, value in os.environ.items()
+                   if not key.startswith(("QT_", "WAYLAND_"))}
+            env.update(XDG_RUNTIME_DIR=runtime_dir, QT_QPA_PLATFORM=platform)
+            server = None
+            if platform == "xcb":
+                server, env["DISPLAY"] = start_xvfb()
+            try:
+                # The floor takes the main window's size as it comes out on this platform.
+                size = subprocess.run([phonatlas, "--print-size"], env=env, check=True,
+                                      capture_output=True, text=True).stdout.strip()
+                results = series({"floor": [floor, size], "phonatlas": [phonatlas]}, env,
+                                 args.runs)
+            finally:
+                if server:
+                    server.terminate()
+                    server.wait()
+            medians = {name: (statistics.median(walls), statistics.median(peaks))
+                       for name, (walls, peaks) in results.items()}
+            for name, (wall, peak) in medians.items():
+                print(f"| {platform} | {name} | {wall:.1f} | {peak:.0f} | {args.runs} |")
+            print(f"| {platform} | **ratio** | **{medians['phonatlas'][0] / medians['floor'][0]:.3f}**"
+                  f" | **{medians['phonatlas'][1] / medians['floor'][1]:.3f}** | |")
+
+
+if __name__ == "__main__":
+    main()
