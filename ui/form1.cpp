@@ -5,6 +5,9 @@
 #include "magnifier_images.h"
 #include "web_links.h"
 
+#include <array>
+#include <string_view>
+
 TForm1 *Form1 = nullptr;
 
 namespace {
@@ -27,9 +30,11 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
+    std::array<std::string_view, phonatlas::entryCount> entries;
     for (int i = 0; i < phonatlas::entryCount; ++i) {
-        ValueListEditor1->addString(phonatlas::entryText(i));
+        entries[static_cast<std::size_t>(i)] = phonatlas::entryText(i);
     }
+    ValueListEditor1->addStrings(entries);
 }
 
 void TForm1::Edit1Click() {

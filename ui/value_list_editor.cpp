@@ -57,9 +57,10 @@ void TValueListEditor::changeScale(int multiplier, int divider) {
     titleRow_->resizeSection(0, scaled(colWidth(0), multiplier, divider) + gridLineWidth);
 }
 
-void TValueListEditor::addString(std::string_view text) {
-    model_.addString(text);
-    if (model_.stringCount() == 1) {
+void TValueListEditor::addStrings(std::span<const std::string_view> texts) {
+    const bool wasEmpty = model_.stringCount() == 0;
+    model_.addStrings(texts);
+    if (wasEmpty && model_.stringCount() > 0) {
         selectRow(1);
     }
 }

@@ -6,6 +6,9 @@
 
 #include <QTableView>
 
+#include <span>
+#include <string_view>
+
 class QLineEdit;
 class TitleHeader;
 
@@ -24,8 +27,9 @@ public:
 
     explicit TValueListEditor(QWidget *parent = nullptr);
 
-    // Appends one string, kept exactly as given (Windows-1252); the first one becomes current.
-    void addString(std::string_view text);
+    // Appends the strings in order, each kept exactly as given (Windows-1252); the first string
+    // of an empty list becomes current.
+    void addStrings(std::span<const std::string_view> texts);
 
     // Where the search text comes from.
     void setSearchBox(const QLineEdit *searchBox) { searchBox_ = searchBox; }

@@ -3,12 +3,18 @@
 #include "dialing_codes.h"
 #include "windows1252.h"
 
-void ValueListModel::addString(std::string_view text) {
-    const int row = stringCount();
-    beginInsertRows({}, row, row);
-    strings_.emplace_back(text);
-    valueStarts_.push_back(
-        static_cast<std::size_t>(phonatlas::entryValue(text).data() - text.data()));
+void ValueListModel::addStrings(std::span<const std::string_view> texts) {
+    if (texts.empty()) {
+        return;
+    }
+    // One insertion for them all: the views do their bookkeeping once, not once per row.
+    const int first = stringCount();
+    beginInsertRows({}, first, first + static_cast<int>(texts.size()) - 1);
+    for (const std::string_view text : texts) {
+        strings_.emplace_back(text);
+        valueStarts_.push_back(
+            static_cast<std::size_t>(phonatlas::entryValue(text).data() - text.data()));
+    }
     endInsertRows();
 }
 

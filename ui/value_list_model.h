@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,7 @@ class ValueListModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void addString(std::string_view text);
+    void addStrings(std::span<const std::string_view> texts);
     int stringCount() const { return static_cast<int>(strings_.size()); }
     std::string_view string(int index) const { return strings_[checked(index)]; }
     // The text after the string's first '=', or the whole string when it holds none; found once,
