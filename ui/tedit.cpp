@@ -13,10 +13,21 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {
 
 bool TEdit::event(QEvent *event) {
     applyFontSetting(*this, *event);
-    return QLineEdit::event(event);
+    const bool handled = QLineEdit::event(event);
+    if (event->type() == QEvent::Polish) {
+        QEvent fontChange(QEvent::FontChange);
+        changeEvent(&fontChange);
+    }
+    return handled;
 }
 
 void TEdit::changeEvent(QEvent *event) {
+    // The form description gives the box its font in steps (face and style, then height). The
+    // text is laid out, and the box sized, once for the finished font, when the box is polished
+    // on its way to the screen: a layout for each step would load a font that is never drawn.
+    if (event->type() == QEvent::FontChange && !testAttribute(Qt::WA_WState_Polished)) {
+        return;
+    }
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         resize(width(), fontMetrics().height() + 8);
