@@ -1,17 +1,14 @@
 #include "application.h"
 
+#include "accessible_controls.h"
 #include "exception_display.h"
 #include "exceptions.h"
+#include "magnifier_icon.h"
 #include "tform.h"
 
-#include <QIcon>
-
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
-    QIcon icon;
-    for (const int size : {16, 32, 48}) {
-        icon.addFile(QStringLiteral(":/icons/magnifier-%1.png").arg(size), QSize(size, size));
-    }
-    setWindowIcon(icon);
+    setWindowIcon(magnifierIcon());
+    installAccessibleControls();
     setDesktopFileName(QStringLiteral("phonatlas")); // ties the window to its launcher entry
     setApplicationVersion(QStringLiteral(PHONATLAS_VERSION));
 }

@@ -2,6 +2,7 @@
 
 #include "code_search.h"
 #include "dialing_codes.h"
+#include "magnifier_icon.h"
 #include "web_links.h"
 
 TForm1 *Form1 = nullptr;
@@ -12,6 +13,8 @@ const QString placeholder = QStringLiteral("Search...");
 
 TForm1::TForm1(QWidget *parent) : TForm(parent) {
     setupUi(this);
+    // A form description holds one image per picture; the magnifier comes in several sizes.
+    Image1->setPicture(magnifierIcon());
     ValueListEditor1->setSearchBox(Edit1);
     loaded();
 }
