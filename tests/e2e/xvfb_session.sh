@@ -7,16 +7,18 @@ set -uo pipefail
 
 server_args="$1"
 shift
-errors=$(mktemp)
-trap 'rm -f "$errors"' EXIT
+marks=$(mktemp -d)
+trap 'rm -rf "$marks"' EXIT
 
 # -a picks a free display number; -noreset keeps what the test puts on the server (key maps,
-# resources) when its last client leaves.
-dbus-run-session -- xvfb-run -a -s "$server_args -noreset" "$@" 2>"$errors"
+# resources) when its last client leaves. When Xvfb dies at start, xvfb-run may still run the
+# command, and may not say why it failed: the command first makes sure the server answers.
+dbus-run-session -- xvfb-run -a -s "$server_args -noreset" \
+    sh -c 'xprop -root >/dev/null 2>&1 || { touch "$0/no-server"; exit 1; }; exec "$@"' \
+    "$marks" "$@"
 status=$?
-cat "$errors" >&2
-if [ "$status" -ne 0 ] && grep -q "Xvfb failed to start" "$errors"; then
-    echo "SKIPPED: the virtual X server (Xvfb) cannot start here" >&2
+if [ -e "$marks/no-server" ]; then
+    echo "SKIPPED: the virtual X server (Xvfb) could not start here" >&2
     exit 77
 fi
 exit "$status"
