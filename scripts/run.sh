@@ -2,7 +2,12 @@
 # Installs what is missing, builds Phonatlas and opens its window. Where there is no display (a
 # server, a container), it runs the window on a virtual display instead, saves a screenshot and
 # prints where the screenshot is.
+# Usage: scripts/run.sh [SCALE]   SCALE (default 1) is the device pixel ratio, e.g. 2 to see the
+# window as on a high-resolution screen.
 set -euo pipefail
+
+scale="${1:-1}"
+export QT_SCALE_FACTOR="$scale"
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/install-deps.sh
@@ -14,10 +19,10 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$program"
 fi
 
-screenshot="$PWD/build-release/phonatlas-screenshot.png"
+screenshot="$PWD/build-release/phonatlas-screenshot$([ "$scale" = 1 ] || echo "-${scale}x").png"
 echo "No display here: running Phonatlas on a virtual display (Xvfb) and taking a screenshot."
 rm -f "$screenshot"
-xvfb-run -a -s "-screen 0 640x480x24" sh -c '
+xvfb-run -a -s "-screen 0 1280x960x24" sh -c '
     "$1" & program=$!
     window=$(timeout 10 xdotool search --sync --onlyvisible --name "^Phonatlas\$" | head -n 1)
     sleep 0.5 # let the first paint land

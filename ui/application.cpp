@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "accessible_controls.h"
 #include "exception_display.h"
 #include "exceptions.h"
 #include "magnifier_images.h"
@@ -7,6 +8,7 @@
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     setWindowIcon(magnifierIcon());
+    installAccessibleControls();
     setDesktopFileName(QStringLiteral("com.example.Phonatlas"));
     setApplicationVersion(QStringLiteral(PHONATLAS_VERSION));
 }

@@ -16,9 +16,9 @@ const QString placeholder = QStringLiteral("Search...");
 
 TForm1::TForm1(QWidget *parent) : TForm(parent) {
     setupUi(this);
-    // The picture comes from pixels built into the program rather than from the form
-    // description, which could only name an image file to decode at start-up.
-    Image1->setPixmap(magnifierPixmap(32));
+    // The picture is drawn from the magnifier's built-in images in every size, so that each
+    // screen gets the one that suits it; a form description could hold only one image file.
+    Image1->setPicture(magnifierIcon());
     ValueListEditor1->setSearchBox(Edit1);
     loaded();
 }

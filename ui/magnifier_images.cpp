@@ -33,12 +33,3 @@ QIcon magnifierIcon() {
     }
     return icon;
 }
-
-QPixmap magnifierPixmap(int size) {
-    for (const SquareImage &image : images) {
-        if (image.size == size) {
-            return pixmap(image);
-        }
-    }
-    return {};
-}

@@ -13,6 +13,9 @@ public:
 
     void setCaption(const QString &caption);
 
+    // Does what a click does, for screen readers and other tools that act for the user.
+    void click() { emit clicked(); }
+
 signals:
     // The left button was pressed and released over the label.
     void clicked();

@@ -1,20 +1,28 @@
 """Drives the built phonatlas window the way a user does and reads it back like a screen reader.
 
-Usage: window_test.py PATH-TO-PHONATLAS
+Usage: window_test.py CASE --program PATH [--table-program PATH] [--about-url URL]
+                      [--contact-url URL] [--scale 1|2|dpi]
 
-Runs inside a private X server and session bus (see CMakeLists.txt): xdotool finds the window,
-clicks and types into it through the X server, and the accessibility tree (AT-SPI) tells which
-row of the list is selected and what its cells show. Every wait is a bounded poll.
+Runs inside a private X server and session bus (xvfb_session.sh): xdotool finds the window,
+clicks and types into it through the X server, xwininfo and xprop read what the window tells the
+window manager, and the accessibility tree (AT-SPI) tells what the controls are, which row of the
+list is selected and what its cells show. Each CASE starts the program afresh and ends by closing
+its window, which must end the program with status 0. Every wait is a bounded poll.
 
 Needs Debian's python3-pyatspi, hence the system /usr/bin/python3.
 """
 
+import argparse
+import ctypes
+import os
+import re
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
-from gi.repository import Atspi
+from gi.repository import Atspi, GLib
 
 # Typed into the emptied search box: (text, 1-based row then selected, its name, its value).
 # Each key release searches, so "Zx" selects Zambia at "Z" and keeps it at the unmatched "x".
@@ -38,6 +46,11 @@ SEARCHES = [
 
 PLACEHOLDER = "Search..."
 ROWS = 255
+# Where the window's controls stand, in pixels of its client area at 96 dpi: x, y, width, height.
+CLIENT = (261, 260)
+LIST = (8, 57, 241, 160)
+DESIGN_TEXT_HEIGHT = 13  # the window font's text height the layout was made for
+ROW_HEIGHT = 18  # without the grid line of 1 pixel below it
 TIMEOUT = 10.0  # seconds for any one thing to happen
 SETTLE = 0.3  # seconds a reached state must hold, so that a late key release cannot hide
 
@@ -51,6 +64,11 @@ def run(*command):
     if result.returncode != 0:
         raise Failure(f"{' '.join(command)} failed: {result.stderr.strip()}")
     return result.stdout.strip()
+
+
+def check(what, actual, expected):
+    if actual != expected:
+        raise Failure(f"{what}: expected {expected!r}, got {actual!r}")
 
 
 def map_letters(texts):
@@ -67,11 +85,21 @@ def map_letters(texts):
                      for arg in ("-e", f"keycode any = {keysym(letter)} {keysym(letter.upper())}")])
 
 
+def pump_events():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
 def wait_for(what, read, expected, settle=0.0):
-    """Polls read() until it returns expected and keeps returning it for `settle` seconds."""
+    """Polls read() until it returns expected and keeps returning it for `settle` seconds.
+
+    Delivers the accessibility events that arrived meanwhile to their listeners.
+    """
     deadline = time.monotonic() + TIMEOUT
     since = None
     while True:
+        pump_events()
         try:
             value = read()
         except Exception as error:  # the object is not there yet, or the program is gone
@@ -92,17 +120,65 @@ def states(accessible):
     return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
 
 
+def send_close_request(window_id):
+    """Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
+
+    No window manager runs here, and xdotool can only destroy a window, not ask it to close.
+    """
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class XEvent(ctypes.Union):
+        _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.POINTER(XEvent)]
+    xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(None)
+    if not display:
+        raise Failure("cannot open the X display to close the window")
+    try:
+        event = XEvent()
+        event.message.type = 33  # ClientMessage
+        event.message.window = window_id
+        event.message.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.message.format = 32
+        event.message.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        event.message.data[1] = 0  # CurrentTime
+        if not xlib.XSendEvent(display, window_id, 0, 0, ctypes.byref(event)):
+            raise Failure("could not send the close request")
+        xlib.XFlush(display)
+    finally:
+        xlib.XCloseDisplay(display)
+
+
 class Window:
-    def __init__(self, program):
+    """The running program, its window and its controls as a screen reader sees them."""
+
+    def __init__(self, program, listeners=(), environment=None):
         map_letters(typed for typed, *_ in SEARCHES)
-        # Bring up the accessibility bus before the program asks for it.
+        # Bring up the accessibility bus, and register for events, before the program asks which
+        # events anyone listens to.
         self.desktop = pyatspi.Registry.getDesktop(0)
-        self.process = subprocess.Popen([program])
+        self.events = []
+        for event_type in listeners:
+            pyatspi.Registry.registerEventListener(self.events.append, event_type)
+        self.process = subprocess.Popen([program], env=environment)
+        self.attach()
 
     def attach(self):
         desktop = self.desktop
-        self.id = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Phonatlas$")
-        self.id = self.id.split()[0]
+        found = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Phonatlas$")
+        self.id = int(found.split()[0])
 
         def application():
             for i in range(desktop.childCount):
@@ -113,29 +189,44 @@ class Window:
 
         wait_for("program in the accessibility tree", lambda: application() is not None, True)
         app = application()
-        app.set_cache_mask(Atspi.Cache.NONE)  # nothing here listens for updates: always ask
-        controls = {}
-        for child in app.getChildAtIndex(0):
-            controls[(child.getRole(), child.name)] = child
-        try:
-            self.list = controls[(pyatspi.ROLE_TABLE, "Dialing codes")]
-            self.box = controls[(pyatspi.ROLE_TEXT, "Search")]
-        except KeyError as missing:
-            raise Failure(f"no control {missing} among {sorted(controls)}") from None
+        app.set_cache_mask(Atspi.Cache.NONE)  # always ask the program, never a stale copy
+        self.frame = app.getChildAtIndex(0)
+        self.controls = {}
+        for child in self.frame:
+            self.controls[(child.getRole(), child.name)] = child
+        self.list = self.control(pyatspi.ROLE_TABLE, "Dialing codes")
+        self.box = self.control(pyatspi.ROLE_TEXT, "Search")
         self.table = self.list.queryTable()
         self.text = self.box.queryText()
 
-    def close(self):
-        self.process.terminate()
+    def control(self, role, name):
         try:
-            self.process.wait(timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
+            return self.controls[(role, name)]
+        except KeyError:
+            raise Failure(f"no control {(role, name)} among {sorted(self.controls)}") from None
+
+    def kill(self):
+        if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+
+    def close(self):
+        """Closes the window as its close button does; the program must end with status 0."""
+        send_close_request(self.id)
+        try:
+            status = self.process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure("phonatlas still runs after its window was asked to close") from None
+        check("exit status after closing the window", status, 0)
 
     def check_running(self):
         if self.process.poll() is not None:
             raise Failure(f"phonatlas exited with status {self.process.returncode}")
+
+    def focus(self):
+        # No window manager runs here: give the window the keyboard explicitly.
+        run("xdotool", "windowfocus", "--sync", str(self.id))
+        wait_for("list focused at start", lambda: "focused" in states(self.list), True)
 
     def box_text(self):
         return self.text.getText(0, -1)
@@ -148,31 +239,94 @@ class Window:
         cells = [self.table.getAccessibleAt(rows[0] - 1, column) for column in (0, 1)]
         return rows, [c.name for c in cells] + [all("showing" in states(c) for c in cells)]
 
-    def click_box(self):
-        x, y, width, height = self.box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        run("xdotool", "mousemove", str(x + width - 4), str(y + height // 2), "click", "1")
+    def click(self, accessible, right=False):
+        """Clicks inside a control: near its right end, or a little way into its left end."""
+        x, y, width, height = extents(accessible)
+        run("xdotool", "mousemove", str(x + (width - 4 if right else 4)), str(y + height // 2),
+            "click", "1")
+
+    def client_geometry(self):
+        """Where the client area is on the screen, and its size, as the X server has it."""
+        info = run("xwininfo", "-id", str(self.id))
+        fields = dict(re.findall(r"^\s*([\w -]+):\s+(-?\d+)\s*$", info, re.M))
+        return tuple(int(fields[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
+                                              "Width", "Height"))
+
+
+def extents(accessible):
+    x, y, width, height = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return x, y, width, height
 
 
 def expect_row(window, what, row, name, value, settle=SETTLE):
     wait_for(what, window.selection, ([row], [name, value, True]), settle)
 
 
-def test(window):
-    title = run("xdotool", "getwindowname", window.id)
-    geometry = dict(line.split("=") for line in
-                    run("xdotool", "getwindowgeometry", "--shell", window.id).splitlines())
-    if (title, geometry["WIDTH"], geometry["HEIGHT"]) != ("Phonatlas", "261", "260"):
-        raise Failure(f"window {title!r} {geometry['WIDTH']}x{geometry['HEIGHT']}, "
-                      "expected 'Phonatlas' 261x260")
-    columns = [window.table.getColumnDescription(c) for c in range(window.table.nColumns)]
-    if (window.table.nRows, columns) != (ROWS, ["Country Name", "Dialing Code"]):
-        raise Failure(f"list has {window.table.nRows} rows and columns {columns}")
+def table_rows(table_program):
+    """The rows the list must show: each entry of the program's table split at its first '=',
+    in Unicode."""
+    dump = subprocess.run([table_program], capture_output=True, check=True, timeout=TIMEOUT)
+    entries = [line.decode("cp1252") for line in dump.stdout.split(b"\n")[:-1]]
+    return [tuple(entry.split("=", 1)) if "=" in entry else ("", entry) for entry in entries]
+
+
+def size_hints(window_id):
+    hints = run("xprop", "-id", str(window_id), "WM_NORMAL_HINTS")
+    return {kind: tuple(int(n) for n in size) for kind, *size in
+            re.findall(r"program specified (minimum|maximum) size: (\d+) by (\d+)", hints)}
+
+
+def icon_sizes(window_id):
+    icons = run("xprop", "-id", str(window_id), "_NET_WM_ICON")
+    return sorted({int(size) for size in re.findall(r"Icon \((\d+) x \d+\)", icons)})
+
+
+# The cases. Each gets the started window and the command line's options.
+
+def test_window(window, options, scaled):
+    """Title, fixed client size, where the list stands, the icons, and all 255 rows."""
+    check("window title", run("xdotool", "getwindowname", str(window.id)), "Phonatlas")
+    left, top, width, height = window.client_geometry()
+    check("client size", (width, height), scaled(CLIENT))
+    # Only a window manager keeps a window from being resized, by these hints: the smallest and
+    # the largest size the window allows are both its size.
+    check("size the window allows", size_hints(window.id),
+          {"minimum": (width, height), "maximum": (width, height)})
+    # Qt gives screen readers places and sizes in its own pixels, which are device pixels only
+    # while the device pixel ratio is 1.
+    ratio = options.pixel_ratio
+    x, y, list_width, list_height = extents(window.list)
+    check("list's place in the client area",
+          (x - left // ratio, y - top // ratio, list_width, list_height),
+          tuple(v // ratio for v in scaled(LIST)))
+    first, second = (extents(window.table.getAccessibleAt(row, 0)) for row in (0, 1))
+    check("row pitch", second[1] - first[1], scaled((ROW_HEIGHT,))[0] // ratio + 1)
+
+    # The icon is offered in the sizes the window manager may show at this resolution, each
+    # taken from an image at least that large: at two device pixels per pixel none below 32.
+    smallest = 16 * round(width / CLIENT[0])
+    check("window icon sizes", icon_sizes(window.id),
+          sorted({max(smallest, size) for size in (16, 32, 48)}))
+
+    if options.table_program:
+        columns = [window.table.getColumnDescription(c) for c in range(window.table.nColumns)]
+        check("column titles", columns, ["Country Name", "Dialing Code"])
+        expected = table_rows(options.table_program)
+        check("rows in the table", len(expected), ROWS)
+        check("rows in the list", window.table.nRows, ROWS)
+        shown = [tuple(window.table.getAccessibleAt(row, column).name for column in (0, 1))
+                 for row in range(ROWS)]
+        for row, (got, want) in enumerate(zip(shown, expected), start=1):
+            check(f"row {row}", got, want)
+    print(f"client area {width}x{height}, list {list_width}x{list_height}, "
+          f"row pitch {second[1] - first[1]}, icons {icon_sizes(window.id)}")
+
+
+def test_typing(window, options, scaled):
+    """Tab into the box, a click on the placeholder, and searches typed into the box."""
     wait_for("search box at start", window.box_text, PLACEHOLDER)
     expect_row(window, "row at start", 1, "Afghanistan", "+93")
-
-    # No window manager runs here: give the window the keyboard explicitly.
-    run("xdotool", "windowfocus", "--sync", window.id)
-    wait_for("list focused at start", lambda: "focused" in states(window.list), True)
+    window.focus()
 
     run("xdotool", "key", "Tab")
     wait_for("search box focused by Tab", lambda: "focused" in states(window.box), True)
@@ -180,7 +334,7 @@ def test(window):
              lambda: [window.text.getSelection(i) for i in range(window.text.getNSelections())],
              [(0, len(PLACEHOLDER))])
 
-    window.click_box()
+    window.click(window.box, right=True)
     wait_for("search box after a click on its placeholder", window.box_text, "")
 
     for typed, row, name, value in SEARCHES:
@@ -194,26 +348,140 @@ def test(window):
         window.check_running()
 
     # A click clears only the placeholder: now it just puts the cursor at the end of the text.
-    window.click_box()
+    window.click(window.box, right=True)
     run("xdotool", "type", "!")
     wait_for("search box after a click on typed text", window.box_text, SEARCHES[-1][0] + "!")
 
 
+def test_links(window, options, scaled):
+    """The links as a screen reader finds them, and a real click on each opening its page."""
+    pages = []
+    for role_name, description, url in (
+            ("credit", "Opens the maker's about page in the web browser", options.about_url),
+            ("contact", "Opens the maker's contact page in the web browser",
+             options.contact_url)):
+        links = [c for (role, _), c in window.controls.items() if role == pyatspi.ROLE_LINK
+                 and c.description == description]
+        check(f"{role_name} links", len(links), 1)
+        check(f"{role_name} link's actions", links[0].queryAction().nActions, 1)
+        pages.append((links[0], url))
+
+    record = options.opened_record
+    for count, (link, url) in enumerate(pages, start=1):
+        window.click(link)
+        wait_for("pages opened", lambda: read_lines(record), [url for _, url in pages[:count]])
+    # The clicks took no focus and left the selection alone.
+    expect_row(window, "row after the clicks", 1, "Afghanistan", "+93", settle=0)
+    check("list focused after the clicks", "focused" in states(window.list), True)
+
+
+def read_lines(path):
+    with open(path, encoding="utf-8") as lines:
+        return lines.read().splitlines()
+
+
+ANNOUNCEMENTS = ["object:state-changed:selected", "object:state-changed:focused"]
+
+
+def test_announcements(window, options, scaled):
+    """A move of the current row, by a key in the list or by a search, reaches a screen reader:
+    the new row's cell says it is selected now and has the focus."""
+    window.focus()
+
+    def announced_cells(kind):
+        """The list's cells that said they gained the state, in order."""
+        return [event.source.name for event in window.events
+                if event.type == kind and event.detail1 == 1
+                and event.source.parent == window.list]
+
+    for what, keys, row, name, value in (
+            ("Down in the list", ["key", "Down"], 2, "Albania", "+355"),
+            ("a search typed in the box", ["type", "Cuba"], 57, "Cuba", "+53")):
+        window.events.clear()
+        run("xdotool", *keys)
+        expect_row(window, f"row after {what}", row, name, value)
+        for kind in ANNOUNCEMENTS:
+            wait_for(f"last cell announced by {kind} after {what}",
+                     lambda: announced_cells(kind)[-1:], [name])
+        if what.startswith("Down"):
+            run("xdotool", "key", "Tab")
+            wait_for("search box focused by Tab", lambda: "focused" in states(window.box), True)
+    check("search box keeps the keyboard", "focused" in states(window.box), True)
+
+
+CASES = {
+    "window": (test_window, []),
+    "typing": (test_typing, []),
+    "links": (test_links, []),
+    "announcements": (test_announcements, ANNOUNCEMENTS),
+}
+
+
+def scale_for(kind, client):
+    """How the window's pixels at 96 dpi become pixels on this screen, given the client size."""
+    if kind == "1":
+        return lambda values: tuple(values)
+    if kind == "2":
+        return lambda values: tuple(2 * v for v in values)
+    # Another resolution: the window's scaling rule scales every place and size by the text
+    # height it measures over 13, in whole pixels; find that height from the client width.
+    heights = [h for h in range(DESIGN_TEXT_HEIGHT + 1, 4 * DESIGN_TEXT_HEIGHT)
+               if round_half_up(CLIENT[0] * h / DESIGN_TEXT_HEIGHT) == client[0]]
+    if not heights:
+        raise Failure(f"client area {client} is no scaling of {CLIENT} by a text height / 13")
+    return lambda values: tuple(round_half_up(v * heights[0] / DESIGN_TEXT_HEIGHT)
+                                for v in values)
+
+
+def round_half_up(value):
+    return int(value + 0.5)
+
+
 def main():
-    if len(sys.argv) != 2:
-        sys.exit(f"usage: {sys.argv[0]} PATH-TO-PHONATLAS")
+    parser = argparse.ArgumentParser()
+    parser.add_argument("case", choices=CASES)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--table-program")
+    parser.add_argument("--about-url")
+    parser.add_argument("--contact-url")
+    parser.add_argument("--scale", choices=["1", "2", "dpi"], default="1")
+    parser.add_argument("--xft-dpi", type=int)
+    options = parser.parse_args()
+    options.pixel_ratio = 2 if options.scale == "2" else 1
+    test, listeners = CASES[options.case]
+
+    if options.xft_dpi:
+        # Qt on X reads the desktop's text resolution from the Xft.dpi resource.
+        subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {options.xft_dpi}\n", text=True,
+                       check=True, timeout=TIMEOUT)
+
     window = None
-    try:
-        window = Window(sys.argv[1])
-        window.attach()
-        test(window)
-    except (Failure, subprocess.TimeoutExpired) as error:
-        print(f"FAILED: {error}", file=sys.stderr)
-        sys.exit(1)
-    finally:
-        if window:
+    with tempfile.TemporaryDirectory() as opener_dir:
+        # The program opens web pages through the desktop's opener, xdg-open: this one records
+        # what it was asked to open instead.
+        options.opened_record = os.path.join(opener_dir, "opened")
+        open(options.opened_record, "w").close()
+        opener = os.path.join(opener_dir, "xdg-open")
+        with open(opener, "w") as script:
+            script.write(f'#!/bin/sh\n[ $# -eq 1 ] && printf "%s\\n" "$1" >> '
+                         f'"{options.opened_record}"\n')
+        os.chmod(opener, 0o755)
+        environment = {k: v for k, v in os.environ.items()
+                       if k not in ("BROWSER", "DEFAULT_BROWSER")}
+        environment["PATH"] = opener_dir + os.pathsep + environment.get("PATH", "")
+        try:
+            window = Window(options.program, listeners, environment)
+            client = window.client_geometry()[2:]
+            test(window, options, scale_for(options.scale, client))
+            window.check_running()
             window.close()
-    print(f"passed: start state, Tab, placeholder click and {len(SEARCHES)} searches")
+        except (Failure, subprocess.TimeoutExpired) as error:
+            print(f"FAILED: {options.case}: {error}", file=sys.stderr)
+            sys.exit(1)
+        finally:
+            if window:
+                window.kill()
+    print(f"passed: {options.case}")
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 #include <QMessageBox>
+#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -137,7 +138,7 @@ private slots:
         QCOMPARE(Form1->Edit1->width(), 202);
         QCOMPARE(Form1->Edit1->height(), Form1->Edit1->fontMetrics().height() + 8);
         QCOMPARE(Form1->Image1->geometry(), QRect(8, 16, 33, 35));
-        QCOMPARE(Form1->Image1->pixmap().toImage(), asset(32));
+        QCOMPARE(Form1->Image1->pictureSize(), QSize(32, 32));
         QCOMPARE(Form1->Label2->pos(), QPoint(8, 225));
         QCOMPARE(Form1->Label3->pos(), QPoint(8, 240));
     }
@@ -147,8 +148,37 @@ private slots:
         const QIcon icon = QApplication::windowIcon();
         QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
         for (const int size : {16, 32, 48}) {
-            QCOMPARE(icon.pixmap(QSize(size, size)).toImage(), asset(size));
+            QCOMPARE(icon.pixmap(QSize(size, size), 1.0).toImage(), asset(size));
         }
+    }
+
+    // The picture is drawn from the image with as many pixels as the screen gives it, or else
+    // from the largest one enlarged smoothly: with two device pixels per pixel that is the
+    // 48-pixel image, not the 32-pixel one blown up. CTest runs these tests at both ratios.
+    void pictureUsesTheImageForTheScreen() {
+        QVERIFY(showMainWindow());
+        const qreal ratio = Form1->Image1->devicePixelRatio();
+        QVERIFY(ratio == 1 || ratio == 2);
+        const QSize size = Form1->Image1->pictureSize();
+        const auto drawn = [&](const std::function<void(QPainter &)> &draw) {
+            QImage canvas(size * ratio, QImage::Format_ARGB32_Premultiplied);
+            canvas.setDevicePixelRatio(ratio);
+            canvas.fill(Qt::transparent);
+            QPainter painter(&canvas);
+            draw(painter);
+            return canvas;
+        };
+        const auto fromImage = [&](int pixels) {
+            return drawn([&](QPainter &painter) {
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                painter.drawImage(QRect(QPoint(), size), asset(pixels));
+            });
+        };
+        const QImage shown = drawn([&](QPainter &painter) {
+            Form1->Image1->render(&painter, {}, QRegion(QRect(QPoint(), size)), {});
+        });
+        QCOMPARE(shown, fromImage(ratio == 1 ? 32 : 48));
+        QVERIFY(shown != fromImage(ratio == 1 ? 48 : 32));
     }
 
     void failureInAHandlerIsShownAndTheProgramGoesOn() {

@@ -1,0 +1,86 @@
+#include "test_support.h"
+
+#include <QAccessible>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+
+QAccessibleInterface *accessible(QWidget *widget) {
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+class PageRecorder : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+
+public:
+    QList<QUrl> opened;
+};
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(showMainWindow()); }
+
+    void controlsCarryRolesNamesAndDescriptions_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("list") << "ValueListEditor1" << int(QAccessible::Table) << "Dialing codes"
+                              << "";
+        QTest::newRow("search box") << "Edit1" << int(QAccessible::EditableText) << "Search"
+                                    << "";
+        QTest::newRow("picture") << "Image1" << int(QAccessible::Graphic) << "Magnifier"
+                                 << "";
+        QTest::newRow("credit link") << "Label2" << int(QAccessible::Link)
+                                     << "Coded By " PHONATLAS_MAKER_NAME " - " PHONATLAS_MAKER_HOST
+                                     << "Opens the maker's about page in the web browser";
+        QTest::newRow("contact link")
+            << "Label3" << int(QAccessible::Link)
+            << "E-Mail: " PHONATLAS_MAKER_EMAIL " | " PHONATLAS_MAKER_EMAIL2
+            << "Opens the maker's contact page in the web browser";
+    }
+    void controlsCarryRolesNamesAndDescriptions() {
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QAccessibleInterface *interface = accessible(Form1->findChild<QWidget *>(control));
+        QVERIFY(interface);
+        QCOMPARE(int(interface->role()), role);
+        QCOMPARE(interface->text(QAccessible::Name), name);
+        QCOMPARE(interface->text(QAccessible::Description), description);
+    }
+
+    // Screen readers follow a link through its press action, since the labels take no focus.
+    void pressActionOpensTheLinksPage_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("credit link") << "Label2"
+                                     << "/about.html";
+        QTest::newRow("contact link") << "Label3"
+                                      << "/contact.html";
+    }
+    void pressActionOpensTheLinksPage() {
+        QFETCH(QString, control);
+        QFETCH(QString, path);
+        PageRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+        QAccessibleActionInterface *actions =
+            accessible(Form1->findChild<QWidget *>(control))->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QCOMPARE(recorder.opened, QList<QUrl>{QUrl("http://" PHONATLAS_MAKER_HOST + path)});
+        QCOMPARE(QApplication::focusWidget(), Form1->ValueListEditor1);
+    }
+};
+
+PHONATLAS_TEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,55 @@
+#include "accessible_controls.h"
+
+#include "timage.h"
+#include "tlabel.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+// The labels take no keyboard focus, so the press action is how someone who cannot use the
+// mouse opens the page; the name is the caption the label shows.
+class AccessibleLink : public QAccessibleWidget {
+public:
+    explicit AccessibleLink(TLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return label()->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        return state;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString &action) override {
+        if (action == pressAction()) {
+            label()->click();
+        }
+    }
+
+private:
+    TLabel *label() const { return static_cast<TLabel *>(widget()); }
+};
+
+QAccessibleInterface *accessibleControl(const QString &className, QObject *object) {
+    if (className == QLatin1String("TLabel")) {
+        return new AccessibleLink(static_cast<TLabel *>(object));
+    }
+    if (className == QLatin1String("TImage")) {
+        return new QAccessibleWidget(static_cast<TImage *>(object), QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleControls() {
+    QAccessible::installFactory(accessibleControl);
+}
