@@ -13,6 +13,14 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     setApplicationVersion(QStringLiteral(PHONATLAS_VERSION));
 }
 
+void TApplication::chooseScreenScaling() {
+    // Whole multiples of the screen's resolution become the device pixel ratio; what remains
+    // (120 dpi is 1.25 times 96) goes to the window's own scaling rule, which lays it out again in
+    // whole pixels, so that grid lines and text stay sharp instead of being drawn at fractional
+    // positions. QT_SCALE_FACTOR_ROUNDING_POLICY still overrides this.
+    setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+}
+
 // The main window goes before the application object's own clean-up.
 TApplication::~TApplication() = default;
 

@@ -15,6 +15,10 @@ public:
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
+    // How the program meets screens of other resolutions; to be called before the application
+    // object is made.
+    static void chooseScreenScaling();
+
     // Builds the main window, stores it in `form` (before its creation handler runs, so that the
     // handler can use it) and keeps it until the application ends. A failure in the creation
     // handler is shown; the window still opens.

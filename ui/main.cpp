@@ -7,12 +7,7 @@
 
 int main(int argc, char *argv[]) {
     std::unique_ptr<TApplication> application;
-    // Whole multiples of the screen's resolution become the device pixel ratio; what remains
-    // (120 dpi is 1.25 times 96) goes to the window's own scaling rule, which lays it out again in
-    // whole pixels, so that grid lines and text stay sharp instead of being drawn at fractional
-    // positions. QT_SCALE_FACTOR_ROUNDING_POLICY still overrides this.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    TApplication::chooseScreenScaling();
     try {
         const NoDisplayGuard guard;
         application = std::make_unique<TApplication>(argc, argv);
