@@ -7,12 +7,18 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <functional>
+#include <stdexcept>
+
+using Thrower = std::function<void()>;
+Q_DECLARE_METATYPE(Thrower)
+
 namespace {
 
 // Throws from inside the event loop, the way a failing handler would.
 class ThrowOnKeyRelease : public QObject {
 public:
-    explicit ThrowOnKeyRelease(std::function<void()> thrower) : thrower_(std::move(thrower)) {}
+    explicit ThrowOnKeyRelease(Thrower thrower) : thrower_(std::move(thrower)) {}
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override {
@@ -23,7 +29,7 @@ protected:
     }
 
 private:
-    std::function<void()> thrower_;
+    Thrower thrower_;
 };
 
 // A window whose creation handler fails.
@@ -57,7 +63,7 @@ std::vector<ShownBox> boxesShownDuring(const std::function<void()> &action) {
 
 // Types one key into the emptied search box while its key release throws what `thrower` does,
 // and tells which error boxes that showed.
-std::vector<ShownBox> boxesShownWhenAKeyReleaseThrows(std::function<void()> thrower) {
+std::vector<ShownBox> boxesShownWhenAKeyReleaseThrows(Thrower thrower) {
     Form1->Edit1->clear();
     Form1->Edit1->setFocus();
     ThrowOnKeyRelease throwing(std::move(thrower));
@@ -181,15 +187,36 @@ private slots:
         QVERIFY(shown != fromImage(ratio == 1 ? 48 : 32));
     }
 
+    void failureInAHandlerIsShownAndTheProgramGoesOn_data() {
+        QTest::addColumn<Thrower>("thrower");
+        QTest::addColumn<QStringList>("shown"); // the text of each error box, in order
+        QTest::newRow("message without a full stop")
+            << Thrower([] { throw Exception("The handler failed"); })
+            << QStringList{QStringLiteral("The handler failed.")};
+        QTest::newRow("message with a full stop")
+            << Thrower([] { throw Exception("The handler failed."); })
+            << QStringList{QStringLiteral("The handler failed.")};
+        QTest::newRow("standard library failure")
+            << Thrower([] { throw std::out_of_range("Row 300 is out of range"); })
+            << QStringList{QStringLiteral("Row 300 is out of range.")};
+        QTest::newRow("abort is dropped silently")
+            << Thrower([] { throw EAbort(); }) << QStringList{};
+        QTest::newRow("no exception, an empty box")
+            << Thrower([] { throw 42; }) << QStringList{QString()};
+    }
     void failureInAHandlerIsShownAndTheProgramGoesOn() {
+        QFETCH(Thrower, thrower);
+        QFETCH(QStringList, shown);
         QVERIFY(showMainWindow());
-        const auto boxes =
-            boxesShownWhenAKeyReleaseThrows([] { throw Exception("The handler failed"); });
+        const auto boxes = boxesShownWhenAKeyReleaseThrows(thrower);
 
-        QCOMPARE(boxes.size(), 1u);
-        QCOMPARE(boxes[0].text, QStringLiteral("The handler failed."));
-        QCOMPARE(boxes[0].title, ::applicationTitle(QCoreApplication::applicationFilePath()));
-        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QStringList texts;
+        for (const ShownBox &box : boxes) {
+            texts << box.text;
+            QCOMPARE(box.title, ::applicationTitle(QCoreApplication::applicationFilePath()));
+            QCOMPARE(box.icon, QMessageBox::Critical);
+        }
+        QCOMPARE(texts, shown);
 
         // The window still works: the next key release searches.
         Form1->activateWindow(); // offscreen, nothing hands the activation back after the box
@@ -207,19 +234,6 @@ private slots:
         QCOMPARE(boxes[0].text, QStringLiteral("The table is missing."));
         QVERIFY(form != nullptr);
         QVERIFY(!form->isVisible()); // shown later, by the event loop
-    }
-
-    void abortInAHandlerIsDroppedSilently() {
-        QVERIFY(showMainWindow());
-        const auto boxes = boxesShownWhenAKeyReleaseThrows([] { throw EAbort(); });
-        QCOMPARE(boxes.size(), 0u);
-    }
-
-    void failureThatIsNoStdExceptionShowsAnEmptyBox() {
-        QVERIFY(showMainWindow());
-        const auto boxes = boxesShownWhenAKeyReleaseThrows([] { throw 42; });
-        QCOMPARE(boxes.size(), 1u);
-        QCOMPARE(boxes[0].text, QString());
     }
 
     void scaledRoundsToNearest_data() {

@@ -21,10 +21,17 @@ inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
     QTest::sendKeyEvent(QTest::Click, static_cast<QWindow *>(nullptr), key, text, modifiers);
 }
 
-// Types each character as its own key press and release.
+// Types each character as its own key press and release; a character beyond the Basic
+// Multilingual Plane, two UTF-16 units, is one key.
 inline void typeText(const QString &text) {
-    for (const QChar c : text) {
-        pressKey(Qt::Key(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t character = text[i].unicode();
+        QString typed(text[i]);
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            character = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            typed += text[++i];
+        }
+        pressKey(Qt::Key(QChar::toUpper(character)), Qt::NoModifier, typed);
     }
 }
 
