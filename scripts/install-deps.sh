@@ -16,8 +16,6 @@ packages=(
     clang libclang-rt-14-dev
     # install and package checks: desktop entry, AppStream, .deb, Windows icons and resources
     desktop-file-utils appstream dpkg-dev file icoutils binutils-mingw-w64-x86-64
-    # start-up benchmark
-    hyperfine time
 )
 
 missing=()
