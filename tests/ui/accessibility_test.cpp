@@ -1,7 +1,6 @@
 #include "test_support.h"
 
 #include <QAccessible>
-#include <QDesktopServices>
 #include <QUrl>
 
 namespace {
@@ -9,15 +8,6 @@ namespace {
 QAccessibleInterface *accessible(QWidget *widget) {
     return QAccessible::queryAccessibleInterface(widget);
 }
-
-class PageRecorder : public QObject {
-    Q_OBJECT
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-
-public:
-    QList<QUrl> opened;
-};
 
 } // namespace
 
@@ -70,13 +60,11 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, path);
         PageRecorder recorder;
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
         QAccessibleActionInterface *actions =
             accessible(Form1->findChild<QWidget *>(control))->actionInterface();
         QVERIFY(actions);
         QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QCOMPARE(recorder.opened, QList<QUrl>{QUrl("http://" PHONATLAS_MAKER_HOST + path)});
         QCOMPARE(QApplication::focusWidget(), Form1->ValueListEditor1);
     }

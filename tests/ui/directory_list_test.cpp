@@ -8,10 +8,6 @@
 
 namespace {
 
-TValueListEditor &list() {
-    return *Form1->ValueListEditor1;
-}
-
 QString cell(int row, int column) {
     return list().model()->index(row - 1, column).data().toString();
 }

@@ -4,13 +4,6 @@
 
 namespace {
 
-TEdit &searchBox() {
-    return *Form1->Edit1;
-}
-TValueListEditor &list() {
-    return *Form1->ValueListEditor1;
-}
-
 // Both cells of every row, as the list shows them.
 QStringList shownCells() {
     QStringList cells;

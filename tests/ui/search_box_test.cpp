@@ -1,17 +1,9 @@
 #include "test_support.h"
 #include "web_links.h"
 
-#include <QDesktopServices>
 #include <QKeyEvent>
 
 namespace {
-
-TEdit &searchBox() {
-    return *Form1->Edit1;
-}
-TValueListEditor &list() {
-    return *Form1->ValueListEditor1;
-}
 
 // Brings the focus into the search box with the keyboard, as a user does.
 void tabIntoSearchBox() {
@@ -25,15 +17,6 @@ void clearSearchBox() {
 }
 
 } // namespace
-
-// Records the pages the program asks the desktop to open.
-class PageRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 class SearchBoxTest : public QObject {
     Q_OBJECT
@@ -163,7 +146,6 @@ private slots:
 
     void linksOpenTheMakersPagesWithoutTakingTheFocus() {
         PageRecorder recorder;
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
         tabIntoSearchBox();
         typeText(QStringLiteral("Cuba"));
 
@@ -172,7 +154,6 @@ private slots:
         QTest::mouseClick(Form1->Label3, Qt::LeftButton);
         QTest::mousePress(Form1->Label2, Qt::LeftButton);
         QTest::mouseRelease(Form1->Label2, Qt::LeftButton, {}, QPoint(-5, -5)); // no click
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 
         const QString host = QStringLiteral(PHONATLAS_MAKER_HOST);
         const QList<QUrl> expected = {QUrl(QStringLiteral("http://%1/about.html").arg(host)),

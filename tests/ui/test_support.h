@@ -3,7 +3,9 @@
 #include "application.h"
 #include "form1.h"
 
+#include <QDesktopServices>
 #include <QTest>
+#include <QUrl>
 #include <QWindow>
 
 // Builds the main window exactly as the program does and shows it, active, with row 1 current.
@@ -13,6 +15,28 @@ inline bool showMainWindow() {
     Form1->show();
     return QTest::qWaitForWindowActive(Form1);
 }
+
+inline TEdit &searchBox() {
+    return *Form1->Edit1;
+}
+
+inline TValueListEditor &list() {
+    return *Form1->ValueListEditor1;
+}
+
+// Records the web pages the program asks the desktop to open while it exists, instead of
+// opening them.
+class PageRecorder : public QObject {
+    Q_OBJECT
+public:
+    PageRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open"); }
+    ~PageRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); }
+
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
 
 // Sends a key press and release through the window system, so that each goes wherever the
 // focus is at that moment, as typing does (a Tab's release lands in the control it moved to).
