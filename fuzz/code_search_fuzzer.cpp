@@ -10,8 +10,11 @@
 // U+FFFD), bit 0 set as Qt's QString::toStdString does (they become '?'). Bit 1 clear searches
 // the whole table; bit 1 set builds a small list first (see smallList). Bit 2 set adds one more
 // entry, the text with its letters in the other case, so that every character's lower case is
-// put to the test, not only those that happen to meet an entry. So the seeds start with the
-// digits '0' to '9' or ':' to '?'. The rest is the text.
+// put to the test, not only those that happen to meet an entry. Bit 6 set repeats the text's
+// bytes, before they are read in their encoding, to a length the input chooses (a power of two
+// up to 1 MB): long texts are tried from the first seconds on, while libFuzzer's own inputs
+// start short and grow. So the seeds start with '0' to '?', or '@' to 'O' for repeated texts.
+// The rest is the text.
 
 #include "code_search.h"
 #include "dialing_codes.h"
@@ -82,10 +85,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool searchesSmallList = (mode & 2) != 0;
     const bool echoesTheText = (mode & 4) != 0;
     const bool textIsUtf16 = (mode & 8) != 0;
+    const bool repeatsTheText = (mode & 0x40) != 0;
 
     static const std::vector<std::string> table = wholeTable();
     std::vector<std::string> entries = searchesSmallList ? smallList(input) : table;
-    const std::string bytes = input.ConsumeRemainingBytesAsString();
+    // A length of 1, 2, 4 ... bytes up to 1 MB, each as likely, so that most texts stay short.
+    const std::size_t length =
+        repeatsTheText ? std::size_t{1} << input.ConsumeIntegralInRange(0, 20) : 0;
+    std::string bytes = input.ConsumeRemainingBytesAsString();
+    if (!bytes.empty() && bytes.size() < length) {
+        while (bytes.size() < length) {
+            bytes += bytes;
+        }
+        bytes.resize(length);
+    }
 
     std::string typed;                   // UTF-8, as the front end hands it to the search
     std::optional<std::string> expected; // Windows-1252, as the search must compare it

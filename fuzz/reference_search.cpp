@@ -1,7 +1,8 @@
 #include "reference_search.h"
 
+#include <algorithm>
 #include <array>
-#include <map>
+#include <vector>
 
 namespace reference {
 namespace {
@@ -34,8 +35,8 @@ constexpr std::array<char32_t, 256> codePage = {
 };
 // clang-format on
 
-std::string encode(char32_t c) {
-    std::string out;
+// Appends the UTF-8 form of `c` to `out`.
+void encode(char32_t c, std::string &out) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -51,7 +52,6 @@ std::string encode(char32_t c) {
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
-    return out;
 }
 
 char lower(char c) {
@@ -89,9 +89,9 @@ char upper(char c) {
 }
 
 std::string lower(std::string_view text) {
-    std::string lowered;
-    for (const char c : text) {
-        lowered += lower(c);
+    std::string lowered(text);
+    for (char &c : lowered) {
+        c = lower(c);
     }
     return lowered;
 }
@@ -114,28 +114,37 @@ std::string swapCase(std::string_view text) {
 std::string windows1252ToUtf8(std::string_view text) {
     std::string utf8;
     for (const char c : text) {
-        utf8 += encode(codePage[static_cast<unsigned char>(c)]);
+        encode(codePage[static_cast<unsigned char>(c)], utf8);
     }
     return utf8;
 }
 
 std::optional<std::string> utf8ToWindows1252(std::string_view utf8) {
-    static const auto byteOfForm = [] {
-        std::map<std::string, char, std::less<>> forms;
+    struct Form {
+        std::string utf8;
+        char byte;
+    };
+    // The forms by their first byte, so that each position is held against a handful of them.
+    static const auto formsByLead = [] {
+        std::array<std::vector<Form>, 256> forms;
         for (std::size_t byte = 0; byte < codePage.size(); ++byte) {
-            forms.emplace(encode(codePage[byte]), static_cast<char>(byte));
+            std::string form;
+            encode(codePage[byte], form);
+            forms[static_cast<unsigned char>(form[0])].push_back(
+                {std::move(form), static_cast<char>(byte)});
         }
         return forms;
     }();
     std::string text;
+    text.reserve(utf8.size());
     while (!utf8.empty()) {
         bool matched = false;
-        for (std::size_t length = 1; length <= 4 && length <= utf8.size() && !matched; ++length) {
-            if (const auto found = byteOfForm.find(utf8.substr(0, length));
-                found != byteOfForm.end()) {
-                text += found->second;
-                utf8.remove_prefix(length);
+        for (const Form &form : formsByLead[static_cast<unsigned char>(utf8[0])]) {
+            if (utf8.starts_with(form.utf8)) {
+                text += form.byte;
+                utf8.remove_prefix(form.utf8.size());
                 matched = true;
+                break;
             }
         }
         if (!matched) {
@@ -152,10 +161,10 @@ std::string utf16ToUtf8(std::u16string_view text, char32_t replacement) {
         const bool high = unit >= 0xD800 && unit < 0xDC00;
         const bool low = unit >= 0xDC00 && unit < 0xE000;
         if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
-            utf8 += encode(0x10000 + (unit - 0xD800) * 0x400 + (text[i + 1] - 0xDC00));
+            encode(0x10000 + (unit - 0xD800) * 0x400 + (text[i + 1] - 0xDC00), utf8);
             ++i;
         } else {
-            utf8 += encode(high || low ? replacement : unit);
+            encode(high || low ? replacement : unit, utf8);
         }
     }
     return utf8;
@@ -171,7 +180,13 @@ phonatlas::SearchMatch search(const std::vector<std::string> &entries,
         match.byName = 0;
         return match;
     }
-    const std::string lowered = lower(*text);
+    // An entry shorter than the text never begins with it, so a text longer than every entry
+    // need not be lowered.
+    std::size_t longestEntry = 0;
+    for (const std::string &entry : entries) {
+        longestEntry = std::max(longestEntry, entry.size());
+    }
+    const std::string lowered = text->size() <= longestEntry ? lower(*text) : std::string();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].size() >= text->size() &&
             lower(entries[i].substr(0, text->size())) == lowered) {
