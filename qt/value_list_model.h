@@ -20,7 +20,7 @@ public:
     // Every string in order, side by side, for a search to scan.
     std::span<const std::string_view> strings() const { return views_; }
     // The text after the string's first '=', or the whole string when it holds none; found once,
-    // when the string is added, since every search reads all of them.
+    // when the string is added.
     std::string_view value(int index) const {
         return string(index).substr(valueStarts_[checked(index)]);
     }
