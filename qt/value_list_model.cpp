@@ -19,6 +19,8 @@ void ValueListModel::addStrings(std::span<const std::string_view> texts) {
         valueStarts_.push_back(
             static_cast<std::size_t>(phonatlas::entryValue(text).data() - text.data()));
     }
+    // Growing the vector may have moved the strings (a short one keeps its characters inside).
+    views_.assign(strings_.begin(), strings_.end());
     endInsertRows();
 }
 
