@@ -271,6 +271,13 @@ function(phonatlas_desktop_string out value)
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
+# `value` as the body of a quoted argument in CMake code, as cpack's CPACK_VERBATIM_VARIABLES
+# writes it: a backslash, a quote and a dollar sign escaped.
+function(phonatlas_cmake_string out value)
+    string(REGEX REPLACE "([\\\$\"])" "\\\\\\1" value "${value}")
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
 # Sets, for each setting, SETTING_CXX, SETTING_RC, SETTING_XML and SETTING_DESKTOP in the
 # caller's scope: the value escaped for each kind of generated file, for its template to use.
 macro(phonatlas_escape_product_settings)

@@ -3,21 +3,23 @@
 # application id wherever the desktop looks for it.
 #
 #   cmake -DBUILD_DIR=<build tree> -DWORK_DIR=<scratch dir> -DDESKTOP_FILE_VALIDATE=<path>
-#         -DAPPSTREAMCLI=<path> -DAPP_ID=<application id> -DMAKER_NAME=<name>
+#         -DAPPSTREAMCLI=<path> -DSETTINGS=<product_settings.cmake of the build>
 #         -DLINKS_PROGRAM=<path of links_dump> -P install_test.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/support.cmake)
+include("${SETTINGS}")
 
 require_tool("${DESKTOP_FILE_VALIDATE}" desktop-file-validate desktop-file-utils)
 require_tool("${APPSTREAMCLI}" appstreamcli appstream)
 
-set(app_id "${APP_ID}")
+set(app_id "${PHONATLAS_APPLICATION_ID}")
 set(desktop_entry share/applications/${app_id}.desktop)
 set(metainfo share/metainfo/${app_id}.metainfo.xml)
 expected_installed_files(expected_files "${app_id}")
-# The page the credit link opens, the home page the software centre shows.
+# The page the credit link opens, the home page the software centre shows: the second line (not
+# through a list, which the caption's '[' could join).
 run_checked(COMMAND "${LINKS_PROGRAM}" OUTPUT_VARIABLE links)
-string(REGEX MATCHALL "[^\n]+" links "${links}")
-list(GET links 1 about_page)
+string(REGEX MATCH "^[^\n]*\n([^\n]*)\n" match "${links}")
+set(about_page "${CMAKE_MATCH_1}")
 
 set(stage "${WORK_DIR}/stage")
 file(REMOVE_RECURSE "${stage}")
@@ -70,9 +72,9 @@ foreach(entity_and_character IN ITEMS "lt|<" "gt|>" "quot|\"" "apos|'" "amp|&")
     list(GET entity_and_character 1 character)
     string(REPLACE "&${entity};" "${character}" developer_name "${developer_name}")
 endforeach()
-if(NOT developer_name STREQUAL MAKER_NAME)
+if(NOT developer_name STREQUAL PHONATLAS_MAKER_NAME)
     message(FATAL_ERROR "${metainfo}: the developer's name is '${developer_name}', "
-                        "expected '${MAKER_NAME}'")
+                        "expected '${PHONATLAS_MAKER_NAME}'")
 endif()
 
 # The program names its desktop entry itself for the desktop to match its window to the entry.

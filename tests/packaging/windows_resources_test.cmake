@@ -3,9 +3,10 @@
 # record generated from the product's settings.
 #
 #   cmake -DWINDRES=<path> -DCPP=<path> -DASSETS=<assets dir> -DBUILD_DIR=<build tree>
-#         -DWORK_DIR=<scratch dir> -DMAKER_NAME=<name> -DVERSION=<a.b.c.d>
-#         -P windows_resources_test.cmake
+#         -DWORK_DIR=<scratch dir> -DSETTINGS=<product_settings.cmake of the build>
+#         -DVERSION=<a.b.c.d> -P windows_resources_test.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/support.cmake)
+include("${SETTINGS}")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -19,16 +20,6 @@ run_checked(COMMAND "${WINDRES}" --input "${WORK_DIR}/phonatlas.res" --output-fo
     OUTPUT_VARIABLE script)
 
 string(REPLACE "." ", " version_numbers "${VERSION}")
-# How windres writes a name of printable ASCII back: a backslash doubled, a quote as two quotes.
-# Other names it writes as a wide string in escapes of its own; the settings test checks those
-# by their bytes.
-if(MAKER_NAME MATCHES "^[ -~]*$")
-    string(REPLACE "\\" "\\\\" written_name "${MAKER_NAME}")
-    string(REPLACE "\"" "\"\"" written_name "${written_name}")
-    set(company_line "      VALUE \"CompanyName\", \"${written_name}\"")
-else()
-    set(company_line "")
-endif()
 set(expected_lines
     "\"MAINICON\" 14 /* RT_GROUP_ICON */ MOVEABLE DISCARDABLE"
     "   0, 1, 9,\t /* Has 9 elements.  */"
@@ -38,7 +29,6 @@ set(expected_lines
     " FILEOS 0x40004"
     " FILETYPE 0x1"
     "    BLOCK \"040904E4\""
-    ${company_line}
     "      VALUE \"FileVersion\", \"${VERSION}\""
     "      VALUE \"ProductVersion\", \"${VERSION}\""
     "    VALUE \"Translation\", 0x409, 1252")
@@ -48,10 +38,21 @@ if(outline_start EQUAL -1)
     set(outline_start 0)
 endif()
 string(SUBSTRING "${script}" ${outline_start} -1 outline)
-foreach(line IN LISTS expected_lines)
+function(expect_line line)
     string(FIND "\n${script}" "\n${line}\n" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "The compiled resources lack the line\n${line}\n"
                             "They read back as (the images left out):\n${outline}")
     endif()
+endfunction()
+foreach(line IN LISTS expected_lines)
+    expect_line("${line}")
 endforeach()
+# The company, on its own: the name may hold a '[', which would join list items. windres writes
+# a name of printable ASCII back with a backslash doubled and a quote as two quotes; other names
+# as a wide string in escapes of its own, which settings_carried checks by their bytes instead.
+if(PHONATLAS_MAKER_NAME MATCHES "^[ -~]*$")
+    string(REPLACE "\\" "\\\\" written_name "${PHONATLAS_MAKER_NAME}")
+    string(REPLACE "\"" "\"\"" written_name "${written_name}")
+    expect_line("      VALUE \"CompanyName\", \"${written_name}\"")
+endif()

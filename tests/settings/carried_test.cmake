@@ -1,9 +1,9 @@
 # Configures the project with settings that are valid but awkward for every file they reach (a
-# name with quotes, a backslash, XML and shell characters, CMake's own @VAR@ and ${VAR}, and
-# letters beyond Windows-1252) and checks that each generated file gives them back exactly:
+# name with quotes, a backslash, an unmatched '[', XML and shell characters, CMake's own @VAR@
+# and ${VAR}, and letters beyond Windows-1252) and checks that each generated file gives them back exactly:
 # the C++ header through a compiled program, the version record through windres and the bytes
 # it compiles to, the AppStream description through an XML parser and its validator, the
-# package's fields as cpack reads them.
+# package's fields as cpack reads them, and the settings as the packaging tests read them.
 #
 #   cmake -DSOURCE_DIR=<source tree> -DWORK_DIR=<scratch dir> -DGENERATOR=<generator>
 #         -DCXX_COMPILER=<path> -DBUILD_QT=ON|OFF -DWINDRES=<path> -DCPP=<path> -DICONV=<path>
@@ -14,7 +14,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../packaging/support.cmake)
 string(ASCII 90 111 195 171 zoe)
 string(ASCII 228 184 173 han)
 string(ASCII 240 159 152 128 emoji)
-set(name "Jane \"Q\" O'Doe #1 \\ <&> @CMAKE_CXX_COMPILER@ \${CMAKE_COMMAND} $(id) ${zoe} ${han} ${emoji}")
+set(name "Jane \"Q\" O'Doe [#1 \\ <&> @CMAKE_CXX_COMPILER@ \${CMAKE_COMMAND} $(id) ${zoe} ${han} ${emoji}")
 set(host "jane-doe.example.org")
 set(email "jane.doe+phonatlas@example.org")
 set(email2 "x_y%z@mail.example.org")
@@ -23,12 +23,17 @@ set(application_id "org.example_maker.Phonatlas2")
 set(build "${WORK_DIR}/build")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
-run_checked(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${build}" -G "${GENERATOR}"
+# Not through run_checked, whose list of arguments the name's '[' would join.
+execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${build}" -G "${GENERATOR}"
     "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" -DPHONATLAS_BUILD_QT=${BUILD_QT}
     -DPHONATLAS_BUILD_BENCHMARKS=OFF
     "-DPHONATLAS_MAKER_NAME=${name}" "-DPHONATLAS_MAKER_HOST=${host}"
     "-DPHONATLAS_MAKER_EMAIL=${email}" "-DPHONATLAS_MAKER_EMAIL2=${email2}"
-    "-DPHONATLAS_APPLICATION_ID=${application_id}")
+    "-DPHONATLAS_APPLICATION_ID=${application_id}"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "The configure step refused valid settings:\n${out}${err}")
+endif()
 
 # The header, as a compiled program sees it.
 file(WRITE "${WORK_DIR}/print_settings.cpp" [=[
@@ -51,6 +56,19 @@ set(expected "${name}\n${host}\n${email}\n${email2}\n${application_id}\n")
 if(NOT printed STREQUAL expected)
     message(FATAL_ERROR "The program built on the generated header gives the settings as\n"
                         "${printed}instead of\n${expected}")
+endif()
+
+# The settings as the packaging test scripts read them.
+foreach(setting IN ITEMS PHONATLAS_MAKER_NAME PHONATLAS_MAKER_HOST PHONATLAS_MAKER_EMAIL
+                         PHONATLAS_MAKER_EMAIL2 PHONATLAS_APPLICATION_ID)
+    unset(${setting})
+endforeach()
+include("${build}/tests/packaging/product_settings.cmake")
+string(CONCAT read_back "${PHONATLAS_MAKER_NAME}\n${PHONATLAS_MAKER_HOST}\n"
+    "${PHONATLAS_MAKER_EMAIL}\n${PHONATLAS_MAKER_EMAIL2}\n${PHONATLAS_APPLICATION_ID}\n")
+if(NOT read_back STREQUAL expected)
+    message(FATAL_ERROR "The packaging tests' settings read back as\n${read_back}"
+                        "instead of\n${expected}")
 endif()
 
 # The version record: a plain ASCII script whatever the name, whose compiled CompanyName holds
