@@ -2,9 +2,9 @@
 // the cheap ones, a name, a code, the longest entry typed out in full, and the longest text that
 // still gets compared all the way (the longest entry plus one character, which matches nothing).
 
-#include "code_search.h"
-#include "dialing_codes.h"
-#include "windows1252.h"
+#include "directory/code_search.h"
+#include "directory/dialing_codes.h"
+#include "directory/windows1252.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-#include "code_search.h"
+#include "directory/code_search.h"
 
-#include "dialing_codes.h"
-#include "windows1252.h"
+#include "directory/dialing_codes.h"
+#include "directory/windows1252.h"
 
 #include <cstddef>
 

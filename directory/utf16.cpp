@@ -1,4 +1,4 @@
-#include "utf16.h"
+#include "directory/utf16.h"
 
 namespace phonatlas {
 namespace {

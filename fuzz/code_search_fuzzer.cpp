@@ -16,11 +16,11 @@
 // start short and grow. So the seeds start with '0' to '?', or '@' to 'O' for repeated texts.
 // The rest is the text.
 
-#include "code_search.h"
-#include "dialing_codes.h"
+#include "directory/code_search.h"
+#include "directory/dialing_codes.h"
+#include "directory/utf16.h"
+#include "directory/windows1252.h"
 #include "reference_search.h"
-#include "utf16.h"
-#include "windows1252.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

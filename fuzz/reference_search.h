@@ -1,6 +1,6 @@
 #pragma once
 
-#include "code_search.h"
+#include "directory/code_search.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "form1.h"
 
-#include "code_search.h"
-#include "dialing_codes.h"
+#include "directory/code_search.h"
+#include "directory/dialing_codes.h"
 #include "magnifier_images.h"
 #include "qt_text.h"
 #include "web_links.h"

@@ -4,8 +4,8 @@
 
 #include "common/texts.h"
 
-#include "dialing_codes.h"
-#include "windows1252.h"
+#include "directory/dialing_codes.h"
+#include "directory/windows1252.h"
 
 void ValueListModel::addStrings(std::span<const std::string_view> texts) {
     if (texts.empty()) {

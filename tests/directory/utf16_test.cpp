@@ -1,5 +1,5 @@
-#include "utf16.h"
-#include "windows1252.h"
+#include "directory/utf16.h"
+#include "directory/windows1252.h"
 
 #include <gtest/gtest.h>
 

@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(recorder.opened, QList<QUrl>{QUrl(page)});
-        QCOMPARE(QApplication::focusWidget(), Form1->ValueListEditor1);
+        QCOMPARE(QApplication::focusWidget(), &list());
     }
 };
 
