@@ -36,6 +36,7 @@ void TApplication::adoptMainForm(std::unique_ptr<TForm> form) {
 void TApplication::Run() {
     if (mainForm_) {
         mainForm_->show();
+        reachedEventLoop_ = true;
         exec();
     }
 }

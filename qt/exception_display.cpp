@@ -15,6 +15,9 @@ std::string withFullStop(std::string_view message) {
 
 void showExceptionMessage(std::string_view message) {
     const std::string shown = withFullStop(message);
-    QMessageBox::critical(nullptr, applicationTitle(QCoreApplication::applicationFilePath()),
-                          QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
+    QMessageBox box(
+        QMessageBox::Critical, applicationTitle(QCoreApplication::applicationFilePath()),
+        QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText); // the message exactly as written, markup and all
+    box.exec();
 }

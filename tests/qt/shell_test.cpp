@@ -1,4 +1,5 @@
 #include "application_title.h"
+#include "entry_routine.h"
 #include "exception_display.h"
 #include "exceptions.h"
 #include "test_support.h"
@@ -40,10 +41,17 @@ public:
     }
 };
 
+// A window whose construction fails, so that the program cannot start.
+class UnbuildableForm : public TForm {
+public:
+    UnbuildableForm() { throw Exception("The window cannot be built"); }
+};
+
 struct ShownBox {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 // Closes every error box that appears while `action` runs, and tells what each showed.
@@ -52,7 +60,7 @@ std::vector<ShownBox> boxesShownDuring(const std::function<void()> &action) {
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            shown.push_back({box->windowTitle(), box->text(), box->icon()});
+            shown.push_back({box->windowTitle(), box->text(), box->icon(), box->textFormat()});
             box->accept();
         }
     });
@@ -196,6 +204,9 @@ private slots:
         QTest::newRow("message with a full stop")
             << Thrower([] { throw Exception("The handler failed."); })
             << QStringList{QStringLiteral("The handler failed.")};
+        QTest::newRow("markup is shown as written")
+            << Thrower([] { throw Exception("<b>Bold</b> markup"); })
+            << QStringList{QStringLiteral("<b>Bold</b> markup.")};
         QTest::newRow("standard library failure")
             << Thrower([] { throw std::out_of_range("Row 300 is out of range"); })
             << QStringList{QStringLiteral("Row 300 is out of range.")};
@@ -215,6 +226,7 @@ private slots:
             texts << box.text;
             QCOMPARE(box.title, ::applicationTitle(QCoreApplication::applicationFilePath()));
             QCOMPARE(box.icon, QMessageBox::Critical);
+            QCOMPARE(box.format, Qt::PlainText);
         }
         QCOMPARE(texts, shown);
 
@@ -234,6 +246,38 @@ private slots:
         QCOMPARE(boxes[0].text, QStringLiteral("The table is missing."));
         QVERIFY(form != nullptr);
         QVERIFY(!form->isVisible()); // shown later, by the event loop
+    }
+
+    void failureBeforeTheEventLoopEndsWithStatusOne() {
+        UnbuildableForm *form = nullptr;
+        int status = 0;
+        const auto boxes = boxesShownDuring(
+            [&] { status = runMainWindow(*static_cast<TApplication *>(qApp), form); });
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].text, QStringLiteral("The window cannot be built."));
+        QCOMPARE(form, nullptr);
+        QCOMPARE(status, 1);
+    }
+
+    void runThatReachedTheEventLoopEndsWithStatusZero_data() {
+        QTest::addColumn<bool>("handlerFails");
+        QTest::newRow("window closed") << false;
+        QTest::newRow("window closed after a failing handler") << true;
+    }
+    void runThatReachedTheEventLoopEndsWithStatusZero() {
+        QFETCH(bool, handlerFails);
+        // Runs inside the event loop, once the window is shown.
+        QTimer::singleShot(0, qApp, [handlerFails] {
+            Form1->close();
+            if (handlerFails) {
+                throw Exception("The handler failed");
+            }
+        });
+        int status = -1;
+        const auto boxes = boxesShownDuring(
+            [&] { status = runMainWindow(*static_cast<TApplication *>(qApp), Form1); });
+        QCOMPARE(boxes.size(), handlerFails ? 1u : 0u);
+        QCOMPARE(status, 0);
     }
 
     void scaledRoundsToNearest_data() {
