@@ -39,7 +39,9 @@ void TForm1::FormCreate() {
 
 void TForm1::Edit1Click() {
     if (Edit1->text() == placeholder) {
-        Edit1->clear();
+        // Unlike clear(), setText starts a new undo history: nothing can bring the placeholder
+        // back.
+        Edit1->setText(QString());
     }
 }
 
