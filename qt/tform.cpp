@@ -1,6 +1,7 @@
 #include "tform.h"
 
 #include "font_settings.h"
+#include "tlabel.h"
 
 #include <QFontMetrics>
 
@@ -24,6 +25,9 @@ bool TForm::event(QEvent *event) {
 
 void TForm::loaded() {
     applyScalingRule();
+    for (TLabel *label : findChildren<TLabel *>(Qt::FindDirectChildrenOnly)) {
+        label->shrinkToFit(width());
+    }
     setFixedSize(size());
 }
 

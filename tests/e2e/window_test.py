@@ -302,9 +302,19 @@ def test_window(window, options, scaled):
     first, second = (extents(window.table.getAccessibleAt(row, 0)) for row in (0, 1))
     check("row pitch", second[1] - first[1], scaled((ROW_HEIGHT,))[0] // ratio + 1)
 
+    # Every caption fits whole in the client area: each label is as wide as its text.
+    client_right = (left + width) // ratio
+    for (role, name), control in window.controls.items():
+        if role in (pyatspi.ROLE_LINK, pyatspi.ROLE_LABEL):
+            x, _, caption_width, _ = extents(control)
+            if x + caption_width > client_right:
+                raise Failure(f"caption {name!r} ends at {x + caption_width}, past the client "
+                              f"area's right edge at {client_right}")
+    box_height = extents(window.box)[3] * ratio
+
     # The icon is offered in the sizes the window manager may show at this resolution, each
     # taken from an image at least that large: at two device pixels per pixel none below 32.
-    smallest = 16 * round(width / CLIENT[0])
+    smallest = 16 * ratio
     check("window icon sizes", icon_sizes(window.id),
           sorted({max(smallest, size) for size in (16, 32, 48)}))
 
@@ -319,7 +329,9 @@ def test_window(window, options, scaled):
         for row, (got, want) in enumerate(zip(shown, expected), start=1):
             check(f"row {row}", got, want)
     print(f"client area {width}x{height}, list {list_width}x{list_height}, "
-          f"row pitch {second[1] - first[1]}, icons {icon_sizes(window.id)}")
+          f"row pitch {second[1] - first[1]}, search box height {box_height}, "
+          f"captions end at {[sum(extents(c)[0:3:2]) for (r, _), c in window.controls.items() if r == pyatspi.ROLE_LINK]} "
+          f"of {client_right}, icons {icon_sizes(window.id)}")
 
 
 def test_typing(window, options, scaled):
@@ -446,8 +458,9 @@ def main():
     parser.add_argument("--contact-url")
     parser.add_argument("--scale", choices=["1", "2", "dpi"], default="1")
     parser.add_argument("--xft-dpi", type=int)
+    parser.add_argument("--pixel-ratio", type=int, help="device pixels per pixel, if not 1")
     options = parser.parse_args()
-    options.pixel_ratio = 2 if options.scale == "2" else 1
+    options.pixel_ratio = options.pixel_ratio or (2 if options.scale == "2" else 1)
     test, listeners = CASES[options.case]
 
     if options.xft_dpi:
