@@ -39,6 +39,7 @@ void TApplication::adoptMainForm(std::unique_ptr<TForm> form) {
 void TApplication::Run() {
     if (mainForm_) {
         mainForm_->show();
+        reachedEventLoop_ = true;
         exec();
     }
 }

@@ -30,6 +30,8 @@ public:
 
     // Shows the main window and runs the event loop until the window is closed.
     void Run();
+    // Whether Run got as far as the event loop.
+    bool reachedEventLoop() const { return reachedEventLoop_; }
 
     // An EAbort is dropped; a std::exception shows its message; anything else an empty box.
     void HandleException(std::exception_ptr failure);
@@ -43,4 +45,5 @@ private:
     void adoptMainForm(std::unique_ptr<TForm> form);
 
     std::unique_ptr<TForm> mainForm_;
+    bool reachedEventLoop_ = false;
 };

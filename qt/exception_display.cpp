@@ -11,6 +11,9 @@ void showExceptionMessage(std::string_view message) {
     const std::string shown = phonatlas::withFullStop(message);
     const QString fileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     const std::string title = phonatlas::applicationTitle(fileName.toStdString());
-    QMessageBox::critical(nullptr, QString::fromStdString(title),
-                          QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
+                    QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText); // the message exactly as written, markup and all
+    box.exec();
 }

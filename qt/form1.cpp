@@ -42,7 +42,9 @@ void TForm1::FormCreate() {
 
 void TForm1::Edit1Click() {
     if (Edit1->text() == qtText(phonatlas::texts::placeholder)) {
-        Edit1->clear();
+        // Unlike clear(), setText starts a new undo history: nothing can bring the placeholder
+        // back.
+        Edit1->setText(QString());
     }
 }
 

@@ -1,27 +1,27 @@
 #include "application.h"
 #include "display_guard.h"
+#include "entry_routine.h"
 #include "form1.h"
 
 #include <cstdio>
 #include <memory>
 
 int main(int argc, char *argv[]) {
+    // The program reads no command line: Qt is given the program's name alone, so that none of
+    // its own options (-reverse, -qwindowtitle, ...) apply. Its environment variables still do.
+    static char programName[] = "phonatlas";
+    int qtArgc = 1;
+    char *qtArgv[] = {argc > 0 && argv[0] ? argv[0] : programName, nullptr};
+
     std::unique_ptr<TApplication> application;
     TApplication::chooseScreenScaling();
     try {
         const NoDisplayGuard guard;
-        application = std::make_unique<TApplication>(argc, argv);
+        application = std::make_unique<TApplication>(qtArgc, qtArgv);
     } catch (const std::exception &error) {
         // Without the application object there is no window to show the failure in.
         std::fprintf(stderr, "phonatlas: cannot start: %s\n", error.what());
         return 1;
     }
-    try {
-        application->CreateForm(Form1);
-        application->Run();
-    } catch (...) {
-        // A failure before or outside the event loop is shown too, and ends the program.
-        TApplication::ShowException(std::current_exception());
-    }
-    return 0;
+    return runMainWindow(*application, Form1);
 }

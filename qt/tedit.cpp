@@ -1,14 +1,17 @@
 #include "tedit.h"
 
 #include "font_settings.h"
+#include "key_state.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 
-#include <limits>
-
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {
-    setMaxLength(std::numeric_limits<int>::max()); // no limit of its own on the text's length
+    // No entry is nearly this long, so no search can tell a text cut here from a longer one.
+    setMaxLength(maxTextLength);
+    connect(this, &QLineEdit::textEdited, this, [this] { ++editsSinceUndoRestart_; });
 }
 
 bool TEdit::event(QEvent *event) {
@@ -48,8 +51,49 @@ void TEdit::mouseReleaseEvent(QMouseEvent *event) {
 
 void TEdit::keyReleaseEvent(QKeyEvent *event) {
     QLineEdit::keyReleaseEvent(event);
-    // X11 repeats a held key as pairs of presses and releases; only the last release is real.
-    if (!event->isAutoRepeat()) {
-        emit keyUp(event->key(), event->modifiers());
+    keyReleased(*event);
+}
+
+void TEdit::keyReleased(const QKeyEvent &event) {
+    // X repeats a held key as pairs of presses and releases; only the last release is real.
+    if (isKeyStillDown(event)) {
+        return;
     }
+    if (editsSinceUndoRestart_ >= undoHistoryEdits) {
+        restartUndoHistory();
+    }
+    emit keyUp(event.key(), event.modifiers());
+}
+
+void TEdit::restartUndoHistory() {
+    const int cursor = cursorPosition();
+    const int start = selectionStart();
+    const int length = selectionLength();
+    setText(text()); // setText starts a new undo history
+    if (length > 0) {
+        // the caret stays at whichever end of the selection it was
+        setSelection(cursor == start ? start + length : start, cursor == start ? -length : length);
+    } else {
+        setCursorPosition(cursor);
+    }
+    editsSinceUndoRestart_ = 0;
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent *event) {
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The Menu key opens the menu when pressed, so the menu takes its release, which is still a
+    // key release in the box.
+    menu->installEventFilter(this);
+    menu->popup(event->globalPos());
+}
+
+bool TEdit::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyRelease && watched != this) {
+        if (const auto &release = static_cast<const QKeyEvent &>(*event);
+            release.key() == Qt::Key_Menu) {
+            keyReleased(release);
+        }
+    }
+    return QLineEdit::eventFilter(watched, event);
 }

@@ -4,11 +4,18 @@
 
 #include <QLineEdit>
 
-// A one-line edit box without a length limit that also reports clicks and key releases, and
-// whose height follows its font: the font's line height plus 8 pixels.
+// A one-line edit box that also reports clicks and key releases, and whose height follows its
+// font: the font's line height plus 8 pixels.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
+    // The longest text the box holds. Qt lays a line's whole text out again whenever it draws
+    // the box, so a text of megabytes would keep the program busy at every blink of the caret.
+    // This is the longest text a Windows edit box holds by default.
+    static constexpr int maxTextLength = 32767;
+    // Edits after which the undo history starts afresh, so that it cannot grow without bound.
+    static constexpr int undoHistoryEdits = 256;
+
     explicit TEdit(QWidget *parent = nullptr);
 
 signals:
@@ -23,7 +30,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void keyReleased(const QKeyEvent &event);
+    void restartUndoHistory();
+
     ClickTracker clicks_;
+    int editsSinceUndoRestart_ = 0;
 };

@@ -2,10 +2,16 @@
 
 #include "font_settings.h"
 #include "scalable_control.h"
+#include "tlabel.h"
 
 #include "common/layout.h"
 
 #include <QFontMetrics>
+#include <QHash>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 using phonatlas::layout::designPixelsPerInch;
 using phonatlas::layout::designTextHeight;
@@ -25,6 +31,21 @@ bool TForm::event(QEvent *event) {
 
 void TForm::loaded() {
     applyScalingRule();
+    // Labels made in one font keep sharing it: one shrunk to fit takes the others along.
+    std::vector<std::pair<TLabel *, QFont>> labels;
+    QHash<QFont, int> fitting; // each font as designed, and the height at which all its fit
+    for (TLabel *label : findChildren<TLabel *>(Qt::FindDirectChildrenOnly)) {
+        labels.emplace_back(label, label->font());
+        label->shrinkToFit(width());
+        const int height = label->font().pixelSize();
+        fitting[labels.back().second] =
+            std::min(fitting.value(labels.back().second, height), height);
+    }
+    for (const auto &[label, designed] : labels) {
+        if (label->font().pixelSize() > fitting.value(designed)) {
+            setFontHeight(*label, fitting.value(designed));
+        }
+    }
     setFixedSize(size());
 }
 

@@ -9,7 +9,8 @@ class TForm : public QWidget {
 public:
     explicit TForm(QWidget *parent = nullptr);
 
-    // Finishes reading the form description: applies the scaling rule and fixes the client size.
+    // Finishes reading the form description: applies the scaling rule, fits every caption in
+    // the client width and fixes the client size.
     void loaded();
 
     // Adapts the layout to the screen: at another logical resolution the window's font height is

@@ -14,6 +14,12 @@ void TLabel::setCaption(const QString &caption) {
     adjustSize();
 }
 
+void TLabel::shrinkToFit(int right) {
+    while (geometry().right() >= right && font().pixelSize() > 1) {
+        setFontHeight(*this, font().pixelSize() - 1); // the label sizes itself to the new font
+    }
+}
+
 bool TLabel::event(QEvent *event) {
     applyFontSetting(*this, *event);
     return QLabel::event(event);

@@ -13,6 +13,12 @@ public:
 
     void setCaption(const QString &caption);
 
+    // The layout was made for Tahoma, and the fonts that stand in for it are wider, so that at a
+    // larger text size a caption could pass its window's right edge (`right`, in its parent's
+    // coordinates) and lose its last letters. Such a caption gets a smaller font, a pixel at a
+    // time, until it fits whole.
+    void shrinkToFit(int right);
+
     // Does what a click does, for screen readers and other tools that act for the user.
     void click() { emit clicked(); }
 

@@ -35,17 +35,40 @@ TValueListEditor::TValueListEditor(QWidget *parent)
     verticalHeader()->setMinimumSectionSize(1);
     setDefaultRowHeight(defaultRowHeight);
 
-    // The value column takes whatever client width the name column leaves, also after the user
-    // drags the name column and whenever the vertical scroll bar comes or goes.
-    // The header never stretches a last section below the size it had before, hence the
-    // smallest size first.
     titleRow_->resizeSection(0, defaultNameColumnWidth + gridLineWidth);
-    titleRow_->resizeSection(1, titleRow_->minimumSectionSize());
-    titleRow_->setStretchLastSection(true);
+    connect(titleRow_, &QHeaderView::sectionResized, this, &TValueListEditor::fitValueColumn);
 
-    // A press on a scroll bar gives the list the focus, as a click on a row does.
+    // A press on a scroll bar gives the list the focus, as a click on a row does, and the wheel
+    // turned over a scroll bar moves the current row, as it does over the rows.
     verticalScrollBar()->installEventFilter(this);
     horizontalScrollBar()->installEventFilter(this);
+}
+
+// The value column takes whatever client width the name column leaves: at start, after the user
+// drags either column's edge, and whenever the client area changes, as when the vertical scroll
+// bar comes or goes. Each column's width includes the grid line after it.
+void TValueListEditor::fitValueColumn() {
+    if (!isVisible()) {
+        return;
+    }
+    const int clientWidth = viewport()->width();
+    if (columnWidth(0) + columnWidth(1) != clientWidth) {
+        // A width set here changes the sum to the client width, so it does not come back here.
+        titleRow_->resizeSection(1, std::max(clientWidth - columnWidth(0), 0));
+    }
+}
+
+void TValueListEditor::showEvent(QShowEvent *event) {
+    QTableView::showEvent(event);
+    fitValueColumn();
+}
+
+bool TValueListEditor::viewportEvent(QEvent *event) {
+    const bool handled = QTableView::viewportEvent(event);
+    if (event->type() == QEvent::Resize) {
+        fitValueColumn();
+    }
+    return handled;
 }
 
 void TValueListEditor::setDefaultRowHeight(int height) {
@@ -174,9 +197,13 @@ void TValueListEditor::focusOutEvent(QFocusEvent *event) {
 }
 
 bool TValueListEditor::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::MouseButtonPress &&
-        (watched == verticalScrollBar() || watched == horizontalScrollBar())) {
-        setFocus(Qt::MouseFocusReason);
+    if (watched == verticalScrollBar() || watched == horizontalScrollBar()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            setFocus(Qt::MouseFocusReason);
+        } else if (event->type() == QEvent::Wheel) {
+            wheelEvent(static_cast<QWheelEvent *>(event));
+            return true;
+        }
     }
     return QTableView::eventFilter(watched, event);
 }

@@ -5,13 +5,13 @@ set -euo pipefail
 
 packages=(
     # build
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config libxcb1-dev
     qt6-base-dev qt6-base-dev-tools
     libgtest-dev libgmock-dev libbenchmark-dev
     # run: a sans-serif font for the window's text where Tahoma is absent
     fonts-dejavu-core
     # end-to-end test and screenshots: a virtual X server, input, a screen reader's view
-    xvfb xauth xdotool x11-xserver-utils x11-utils dbus at-spi2-core python3-pyatspi imagemagick
+    xvfb xauth xdotool xclip x11-xserver-utils x11-utils dbus at-spi2-core python3-pyatspi imagemagick
     # fuzzing the search with libFuzzer under the sanitizers
     clang libclang-rt-14-dev
     # install and package checks: desktop entry, AppStream, .deb, Windows icons and resources

@@ -164,7 +164,7 @@ def send_close_request(window_id):
 class Window:
     """The running program, its window and its controls as a screen reader sees them."""
 
-    def __init__(self, program, listeners=(), environment=None):
+    def __init__(self, program, listeners=(), environment=None, arguments=()):
         map_letters(typed for typed, *_ in SEARCHES)
         # Bring up the accessibility bus, and register for events, before the program asks which
         # events anyone listens to.
@@ -172,7 +172,7 @@ class Window:
         self.events = []
         for event_type in listeners:
             pyatspi.Registry.registerEventListener(self.events.append, event_type)
-        self.process = subprocess.Popen([program], env=environment)
+        self.process = subprocess.Popen([program, *arguments], env=environment)
         self.attach()
 
     def attach(self):
@@ -299,12 +299,24 @@ def test_window(window, options, scaled):
     check("list's place in the client area",
           (x - left // ratio, y - top // ratio, list_width, list_height),
           tuple(v // ratio for v in scaled(LIST)))
+    name_cell, value_cell = (extents(window.table.getAccessibleAt(0, c)) for c in (0, 1))
+    check("name column left of the value column", name_cell[0] < value_cell[0], True)
     first, second = (extents(window.table.getAccessibleAt(row, 0)) for row in (0, 1))
     check("row pitch", second[1] - first[1], scaled((ROW_HEIGHT,))[0] // ratio + 1)
 
+    # Every caption fits whole in the client area: each label is as wide as its text.
+    client_right = (left + width) // ratio
+    for (role, name), control in window.controls.items():
+        if role in (pyatspi.ROLE_LINK, pyatspi.ROLE_LABEL):
+            x, _, caption_width, _ = extents(control)
+            if x + caption_width > client_right:
+                raise Failure(f"caption {name!r} ends at {x + caption_width}, past the client "
+                              f"area's right edge at {client_right}")
+    box_height = extents(window.box)[3] * ratio
+
     # The icon is offered in the sizes the window manager may show at this resolution, each
     # taken from an image at least that large: at two device pixels per pixel none below 32.
-    smallest = 16 * round(width / CLIENT[0])
+    smallest = 16 * ratio
     check("window icon sizes", icon_sizes(window.id),
           sorted({max(smallest, size) for size in (16, 32, 48)}))
 
@@ -319,7 +331,9 @@ def test_window(window, options, scaled):
         for row, (got, want) in enumerate(zip(shown, expected), start=1):
             check(f"row {row}", got, want)
     print(f"client area {width}x{height}, list {list_width}x{list_height}, "
-          f"row pitch {second[1] - first[1]}, icons {icon_sizes(window.id)}")
+          f"row pitch {second[1] - first[1]}, search box height {box_height}, "
+          f"captions end at {[sum(extents(c)[0:3:2]) for (r, _), c in window.controls.items() if r == pyatspi.ROLE_LINK]} "
+          f"of {client_right}, icons {icon_sizes(window.id)}")
 
 
 def test_typing(window, options, scaled):
@@ -351,6 +365,145 @@ def test_typing(window, options, scaled):
     window.click(window.box, right=True)
     run("xdotool", "type", "!")
     wait_for("search box after a click on typed text", window.box_text, SEARCHES[-1][0] + "!")
+
+
+def expect_row_number(window, what, row, settle=SETTLE):
+    """Waits for `row` to be the one selected row, showing, whatever its cells say."""
+    name, value = (window.table.getAccessibleAt(row - 1, column).name for column in (0, 1))
+    expect_row(window, what, row, name, value, settle)
+
+
+def type_into_emptied_box(window, text):
+    run("xdotool", "key", "ctrl+a", "BackSpace")
+    wait_for("search box emptied", window.box_text, "")
+    run("xdotool", "type", "--", text)
+    wait_for(f"search box after typing {text!r}", window.box_text, text)
+
+
+# Keys held down until X repeats them: (text typed first, whether it is then selected, key held,
+# 1-based row while it is held, what the box then holds, row after the key's release).
+HELD_KEYS = [
+    ("Cuba", True, "a", 57, re.compile("aaa+"), 57),
+    ("Zimbabwe", False, "BackSpace", 255, re.compile(""), 1),
+]
+HOLD = 1.5  # seconds; X starts repeating after 0.66
+
+
+def test_held_keys(window, options, scaled):
+    """A key held down searches once, at its final release, with X repeating it meanwhile."""
+    # A screen reader listens to every key, which makes Qt hand each key event to it first.
+    listener = pyatspi.Registry.registerKeystrokeListener(
+        lambda event: False, mask=pyatspi.allModifiers(),
+        kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT))
+    window.focus()
+    run("xdotool", "key", "Tab")
+    wait_for("search box focused by Tab", lambda: "focused" in states(window.box), True)
+    run("xset", "r", "on")
+    for typed, select, key, held_row, held_text, row in HELD_KEYS:
+        type_into_emptied_box(window, typed)
+        if select:
+            run("xdotool", "key", "ctrl+a")
+        expect_row_number(window, f"row for {typed!r}", held_row)
+        run("xdotool", "keydown", key)
+        try:
+            end = time.monotonic() + HOLD
+            while time.monotonic() < end:
+                rows = window.selection()[0]
+                if rows != [held_row]:
+                    raise Failure(f"while {key} was held the selected rows became {rows}")
+                time.sleep(0.02)
+            text = window.box_text()
+        finally:
+            run("xdotool", "keyup", key)
+        if not held_text.fullmatch(text):
+            raise Failure(f"X did not repeat {key}: the box holds {text!r}")
+        expect_row_number(window, f"row after {key} was released", row)
+        window.check_running()
+
+
+def test_wheel_and_menu_key(window, options, scaled):
+    """The wheel moves the current row over the scroll bar too; the Menu key's release searches."""
+    window.focus()
+    x, y, width, height = extents(window.list)
+    for where, at_x in (("rows", x + width // 3), ("vertical scroll bar", x + width - 5)):
+        run("xdotool", "mousemove", str(at_x), str(y + height // 2))
+        start = window.selection()[0][0]
+        run("xdotool", "click", "--repeat", "12", "--delay", "20", "5")  # twelve notches down
+        expect_row_number(window, f"row after the wheel over the {where}", start + 12)
+
+    run("xdotool", "key", "Tab")
+    wait_for("search box focused by Tab", lambda: "focused" in states(window.box), True)
+    type_into_emptied_box(window, "Zimbabwe")
+    expect_row_number(window, "row for 'Zimbabwe'", 255)
+    # The wheel moves the row but leaves the keyboard focus in the box.
+    run("xdotool", "mousemove", str(x + width // 3), str(y + height // 2))
+    run("xdotool", "click", "--repeat", "3", "--delay", "20", "4")
+    expect_row_number(window, "row after the wheel", 252)
+    check("search box keeps the focus", "focused" in states(window.box), True)
+    run("xdotool", "key", "Menu")
+    expect_row_number(window, "row after the Menu key", 255)
+    run("xdotool", "key", "Escape")
+
+
+PASTE_BYTES = 10 * 1024 * 1024
+RESPONSE = 0.1  # seconds a key may take to show while the pasted text is in the box
+IDLE_CPU = 0.05  # share of one processor the program may use while nothing happens
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def test_paste(window, options, scaled):
+    """A 10 MB paste leaves a window that answers keys at once and then rests."""
+    window.focus()
+    run("xdotool", "key", "Tab")
+    wait_for("search box focused by Tab", lambda: "focused" in states(window.box), True)
+    type_into_emptied_box(window, "Zim")
+    expect_row_number(window, "row for 'Zim'", 255)
+    with tempfile.TemporaryFile() as data:
+        data.write(b"x" * PASTE_BYTES)
+        data.seek(0)
+        clipboard = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i"],
+                                     stdin=data, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+    try:
+        wait_for("clipboard offered", lambda: "STRING" in run(
+            "xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"), True)
+        run("xdotool", "key", "ctrl+v")
+        # However much of it the box keeps, the paste must end.
+        wait_for("search box grown by the paste", lambda: window.text.characterCount > 3, True)
+        counts = [None]
+
+        def still_growing():
+            previous, counts[0] = counts[0], window.text.characterCount
+            return counts[0] != previous
+        wait_for("search box done with the paste", still_growing, False, settle=1.0)
+    finally:
+        clipboard.kill()
+        clipboard.wait()
+    expect_row_number(window, "row after the paste", 255, settle=0)
+
+    time.sleep(1.0)
+    before, started = cpu_seconds(window.process.pid), time.monotonic()
+    time.sleep(3.0)
+    busy = (cpu_seconds(window.process.pid) - before) / (time.monotonic() - started)
+    print(f"{window.text.characterCount} characters in the box, idle CPU {busy:.1%}")
+    if busy > IDLE_CPU:
+        raise Failure(f"with the pasted text in the box the program uses {busy:.0%} of a "
+                      f"processor while nothing happens")
+
+    run("xdotool", "key", "ctrl+a")
+    wait_for("all selected", lambda: window.text.getNSelections(), 1)
+    started = time.monotonic()
+    run("xdotool", "key", "BackSpace")
+    expect_row_number(window, "row once the box is emptied", 1, settle=0)
+    took = time.monotonic() - started
+    print(f"a key answered in {took * 1000:.0f} ms")
+    if took > RESPONSE:
+        raise Failure(f"the window took {took * 1000:.0f} ms to answer a key")
 
 
 def test_links(window, options, scaled):
@@ -427,6 +580,9 @@ CASES = {
     "typing": (test_typing, []),
     "links": (test_links, []),
     "announcements": (test_announcements, ANNOUNCEMENTS),
+    "held_keys": (test_held_keys, []),
+    "wheel_and_menu_key": (test_wheel_and_menu_key, []),
+    "paste": (test_paste, []),
 }
 
 
@@ -458,8 +614,11 @@ def main():
     parser.add_argument("--links-program")
     parser.add_argument("--scale", choices=["1", "2", "dpi"], default="1")
     parser.add_argument("--xft-dpi", type=int)
+    parser.add_argument("--pixel-ratio", type=int, help="device pixels per pixel, if not 1")
+    parser.add_argument("--program-arg", action="append", default=[],
+                        help="an argument to start the program with (=-VALUE for an option)")
     options = parser.parse_args()
-    options.pixel_ratio = 2 if options.scale == "2" else 1
+    options.pixel_ratio = options.pixel_ratio or (2 if options.scale == "2" else 1)
     test, listeners = CASES[options.case]
 
     if options.xft_dpi:
@@ -482,7 +641,7 @@ def main():
                        if k not in ("BROWSER", "DEFAULT_BROWSER")}
         environment["PATH"] = opener_dir + os.pathsep + environment.get("PATH", "")
         try:
-            window = Window(options.program, listeners, environment)
+            window = Window(options.program, listeners, environment, options.program_arg)
             client = window.client_geometry()[2:]
             test(window, options, scale_for(options.scale, client))
             window.check_running()

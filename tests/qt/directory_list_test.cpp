@@ -26,12 +26,26 @@ int lastFullyVisibleRow() {
     return row;
 }
 
-void turnWheel(int angleDelta) {
-    QWidget *viewport = list().viewport();
-    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
-    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, angleDelta), Qt::NoButton,
+// Turns the wheel over the middle of `over` (the rows unless told otherwise).
+void turnWheel(int angleDelta, QWidget *over = nullptr) {
+    QWidget *target = over ? over : list().viewport();
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, angleDelta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(viewport, &wheel);
+    QApplication::sendEvent(target, &wheel);
+}
+
+// Drags the right edge of a column in the title row sideways by `by` pixels.
+void dragColumnEdge(int column, int by) {
+    QWidget *title = list().horizontalHeader()->viewport();
+    const int y = list().horizontalHeader()->height() / 2;
+    const int edge = list().horizontalHeader()->sectionViewportPosition(column) +
+                     list().horizontalHeader()->sectionSize(column) - 1;
+    QTest::mousePress(title, Qt::LeftButton, {}, QPoint(edge, y));
+    for (int step = 1; step <= 4; ++step) { // a drag moves the pointer more than once
+        QTest::mouseMove(title, QPoint(edge + by * step / 4, y));
+    }
+    QTest::mouseRelease(title, Qt::LeftButton, {}, QPoint(edge + by, y));
 }
 
 int clientWidth() {
@@ -199,21 +213,39 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), &list());
     }
 
+    void wheelMovesTheCurrentRow_data() {
+        QTest::addColumn<QString>("over");
+        QTest::newRow("over the rows") << "rows";
+        QTest::newRow("over the vertical scroll bar") << "scroll bar";
+        QTest::newRow("over the title row") << "title row";
+    }
     void wheelMovesTheCurrentRow() {
-        turnWheel(-2 * QWheelEvent::DefaultDeltasPerStep); // two notches down
+        QFETCH(QString, over);
+        QWidget *target = list().horizontalHeader()->viewport();
+        if (over == QStringLiteral("rows")) {
+            target = list().viewport();
+        } else if (over == QStringLiteral("scroll bar")) {
+            target = list().verticalScrollBar();
+        }
+        turnWheel(-2 * QWheelEvent::DefaultDeltasPerStep, target); // two notches down
         QCOMPARE(list().currentRow(), 3);
-        turnWheel(QWheelEvent::DefaultDeltasPerStep);
+        turnWheel(QWheelEvent::DefaultDeltasPerStep, target);
         QCOMPARE(list().currentRow(), 2);
-        turnWheel(60); // half a notch waits for the other half
+        turnWheel(60, target); // half a notch waits for the other half
         QCOMPARE(list().currentRow(), 2);
-        turnWheel(60);
+        turnWheel(60, target);
         QCOMPARE(list().currentRow(), 1);
-        turnWheel(QWheelEvent::DefaultDeltasPerStep); // nothing above row 1
+        turnWheel(QWheelEvent::DefaultDeltasPerStep, target); // nothing above row 1
         QCOMPARE(list().currentRow(), 1);
+        QCOMPARE(list().topRow(), 1);
         list().selectRow(254);
-        turnWheel(-5 * QWheelEvent::DefaultDeltasPerStep);
+        turnWheel(-5 * QWheelEvent::DefaultDeltasPerStep, target);
         QCOMPARE(list().currentRow(), 255);
         QVERIFY(isFullyVisible(255));
+        list().selectRow(100);
+        turnWheel(-QWheelEvent::DefaultDeltasPerStep, target);
+        QCOMPARE(list().currentRow(), 101);
+        QVERIFY(isFullyVisible(101)); // the wheel never leaves the current row out of sight
     }
 
     void clickOnADataRowMakesItCurrent() {
@@ -239,23 +271,36 @@ private slots:
         QCOMPARE(clientWidth(), 241 - 2 - list().verticalScrollBar()->width());
     }
 
-    void valueColumnFollowsADraggedNameColumn() {
-        QHeaderView *title = list().horizontalHeader();
-        const int y = title->height() / 2;
-        const int boundary = title->sectionSize(0) - 1;
-        QTest::mousePress(title->viewport(), Qt::LeftButton, {}, QPoint(boundary, y));
-        QTest::mouseMove(title->viewport(), QPoint(boundary - 40, y));
-        QTest::mouseRelease(title->viewport(), Qt::LeftButton, {}, QPoint(boundary - 40, y));
-        QCOMPARE(list().colWidth(0), 130);
+    void columnWidthRuleHoldsAfterADrag_data() {
+        QTest::addColumn<int>("column"); // whose right edge is dragged
+        QTest::addColumn<int>("by");
+        QTest::addColumn<int>("nameWidth"); // afterwards
+        QTest::newRow("name column inwards") << 0 << -40 << 130;
+        QTest::newRow("name column outwards") << 0 << 12 << 182;
+        QTest::newRow("value column inwards") << 1 << -30 << 170;
+        QTest::newRow("value column outwards") << 1 << 12 << 170;
+        QTest::newRow("value column far outwards") << 1 << 60 << 170;
+    }
+    void columnWidthRuleHoldsAfterADrag() {
+        QFETCH(int, column);
+        QFETCH(int, by);
+        QFETCH(int, nameWidth);
+        const int clientHeight = list().viewport()->height();
+        dragColumnEdge(column, by);
+        QCOMPARE(list().colWidth(0), nameWidth);
         QCOMPARE(list().colWidth(0) + list().colWidth(1) + 2, clientWidth());
         QVERIFY(!list().horizontalScrollBar()->isVisible());
+        QCOMPARE(list().viewport()->height(), clientHeight); // as many rows show as before
 
-        // The value column's own edge does not stay where it is dragged.
-        const int end = title->sectionViewportPosition(1) + title->sectionSize(1) - 1;
-        QTest::mousePress(title->viewport(), Qt::LeftButton, {}, QPoint(end, y));
-        QTest::mouseMove(title->viewport(), QPoint(end - 30, y));
-        QTest::mouseRelease(title->viewport(), Qt::LeftButton, {}, QPoint(end - 30, y));
-        QCOMPARE(list().colWidth(0) + list().colWidth(1) + 2, clientWidth());
+        // The rule goes on holding: another drag of each edge, both ways.
+        for (const int edge : {0, 1}) {
+            for (const int step : {9, -9}) {
+                dragColumnEdge(edge, step);
+                QCOMPARE(list().colWidth(0) + list().colWidth(1) + 2, clientWidth());
+                QVERIFY(!list().horizontalScrollBar()->isVisible());
+            }
+        }
+        QCOMPARE(list().colWidth(0), nameWidth);
     }
 
     void clickOnTheTitleRowSelectsNothing() {

@@ -51,7 +51,9 @@ private slots:
         QTest::addColumn<int>("row");      // after the last key release; "Zam" leaves 253
 
         const QString megabyte = QStringLiteral("Zimbabwe=+263").repeated((1 << 20) / 13);
-        QTest::newRow("1 MB pasted") << megabyte << Input::Pasted << megabyte << 253;
+        // The box keeps what fits in it; no entry is nearly that long.
+        QTest::newRow("1 MB pasted")
+            << megabyte << Input::Pasted << megabyte.left(TEdit::maxTextLength) << 253;
 
         const QString tabbed = QStringLiteral("Wake Island\t");
         QTest::newRow("TAB pasted") << tabbed << Input::Pasted << tabbed << 249;

@@ -4,6 +4,7 @@
 #include "test_support.h"
 #include "web_links.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -72,13 +73,14 @@ private slots:
         QCOMPARE(list().currentRow(), 253);
     }
 
-    void longTextIsKeptWholeAndMatchesNothing() {
-        const QString longText(40000, u'a');
+    void longTextIsCutAtTheBoundAndMatchesNothing() {
+        const QString longText(TEdit::maxTextLength + 1000, u'a');
         searchBox().setText(longText);
         searchBox().setFocus();
         list().selectRow(12);
         pressKey(Qt::Key_End);
-        QCOMPARE(searchBox().text(), longText);
+        typeText(QStringLiteral("b")); // nothing goes past the bound
+        QCOMPARE(searchBox().text(), longText.left(TEdit::maxTextLength));
         QCOMPARE(list().currentRow(), 12);
     }
 
@@ -117,6 +119,55 @@ private slots:
         QCOMPARE(list().currentRow(), 9);
         QTest::mouseClick(&searchBox(), Qt::LeftButton); // further clicks do nothing
         QCOMPARE(searchBox().text(), QString());
+    }
+
+    void clearedPlaceholderCannotBeUndone() {
+        QTest::mouseClick(&searchBox(), Qt::LeftButton);
+        QCOMPARE(searchBox().text(), QString());
+        QVERIFY(!searchBox().isUndoAvailable()); // the context menu's Undo is off
+        pressKey(Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
+        QCOMPARE(searchBox().text(), QString());
+        typeText(QStringLiteral("Cu"));
+        pressKey(Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
+        pressKey(Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
+        QVERIFY(searchBox().text() != QStringLiteral("Search..."));
+    }
+
+    void undoHistoryIsBounded() {
+        tabIntoSearchBox();
+        pressKey(Qt::Key_Backspace);
+        for (int i = 0; i < 2 * TEdit::undoHistoryEdits; ++i) {
+            typeText(QStringLiteral("a"));
+            pressKey(Qt::Key_Backspace);
+        }
+        int steps = 0;
+        while (searchBox().isUndoAvailable() && steps <= 10 * TEdit::undoHistoryEdits) {
+            searchBox().undo();
+            ++steps;
+        }
+        QVERIFY2(steps <= TEdit::undoHistoryEdits, qPrintable(QString::number(steps)));
+        // Undo still works for what was typed since.
+        typeText(QStringLiteral("Cuba"));
+        QVERIFY(searchBox().isUndoAvailable());
+        searchBox().undo();
+        QVERIFY(searchBox().text() != QStringLiteral("Cuba"));
+    }
+
+    void menuKeyReleaseSearches() {
+        searchBox().setFocus();
+        searchBox().setText(QStringLiteral("Zimbabwe"));
+        // The Menu key's press opens the context menu, which on X the platform asks for.
+        QTest::sendKeyEvent(QTest::Press, static_cast<QWindow *>(nullptr), Qt::Key_Menu, QString(),
+                            Qt::NoModifier);
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                                  searchBox().mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(&searchBox(), &request);
+        QWidget *menu = QApplication::activePopupWidget();
+        QVERIFY(menu != nullptr);
+        QTest::sendKeyEvent(QTest::Release, static_cast<QWindow *>(nullptr), Qt::Key_Menu,
+                            QString(), Qt::NoModifier);
+        QCOMPARE(list().currentRow(), 255);
+        menu->close();
     }
 
     void clickLeavesOtherTextsAlone_data() {

@@ -1,3 +1,4 @@
+#include "entry_routine.h"
 #include "exception_display.h"
 #include "test_support.h"
 
@@ -41,10 +42,17 @@ public:
     }
 };
 
+// A window whose construction fails, so that the program cannot start.
+class UnbuildableForm : public TForm {
+public:
+    UnbuildableForm() { throw Exception("The window cannot be built"); }
+};
+
 struct ShownBox {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 // Closes every error box that appears while `action` runs, and tells what each showed.
@@ -53,7 +61,7 @@ std::vector<ShownBox> boxesShownDuring(const std::function<void()> &action) {
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            shown.push_back({box->windowTitle(), box->text(), box->icon()});
+            shown.push_back({box->windowTitle(), box->text(), box->icon(), box->textFormat()});
             box->accept();
         }
     });
@@ -152,6 +160,9 @@ private slots:
         QTest::newRow("message with a full stop")
             << Thrower([] { throw Exception("The handler failed."); })
             << QStringList{QStringLiteral("The handler failed.")};
+        QTest::newRow("markup is shown as written")
+            << Thrower([] { throw Exception("<b>Bold</b> markup"); })
+            << QStringList{QStringLiteral("<b>Bold</b> markup.")};
         QTest::newRow("standard library failure")
             << Thrower([] { throw std::out_of_range("Row 300 is out of range"); })
             << QStringList{QStringLiteral("Row 300 is out of range.")};
@@ -172,6 +183,7 @@ private slots:
             // The title is the test program's file name, cut before its first dot.
             QCOMPARE(box.title, QStringLiteral("shell_test"));
             QCOMPARE(box.icon, QMessageBox::Critical);
+            QCOMPARE(box.format, Qt::PlainText);
         }
         QCOMPARE(texts, shown);
 
@@ -191,6 +203,38 @@ private slots:
         QCOMPARE(boxes[0].text, QStringLiteral("The table is missing."));
         QVERIFY(form != nullptr);
         QVERIFY(!form->isVisible()); // shown later, by the event loop
+    }
+
+    void failureBeforeTheEventLoopEndsWithStatusOne() {
+        UnbuildableForm *form = nullptr;
+        int status = 0;
+        const auto boxes = boxesShownDuring(
+            [&] { status = runMainWindow(*static_cast<TApplication *>(qApp), form); });
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].text, QStringLiteral("The window cannot be built."));
+        QCOMPARE(form, nullptr);
+        QCOMPARE(status, 1);
+    }
+
+    void runThatReachedTheEventLoopEndsWithStatusZero_data() {
+        QTest::addColumn<bool>("handlerFails");
+        QTest::newRow("window closed") << false;
+        QTest::newRow("window closed after a failing handler") << true;
+    }
+    void runThatReachedTheEventLoopEndsWithStatusZero() {
+        QFETCH(bool, handlerFails);
+        // Runs inside the event loop, once the window is shown.
+        QTimer::singleShot(0, qApp, [handlerFails] {
+            Form1->close();
+            if (handlerFails) {
+                throw Exception("The handler failed");
+            }
+        });
+        int status = -1;
+        const auto boxes = boxesShownDuring(
+            [&] { status = runMainWindow(*static_cast<TApplication *>(qApp), Form1); });
+        QCOMPARE(boxes.size(), handlerFails ? 1u : 0u);
+        QCOMPARE(status, 0);
     }
 
     void scalingRuleScalesEveryControlWhenTheTextHeightDiffers() {
