@@ -1,0 +1,9 @@
+# Windows test programs built for x86-64 run here under Wine: CTest starts each one through
+# tests/wine/wine_run.sh, in the build tree's own Wine session (prefix and virtual display, see
+# tests/wine/wine_session.sh). This machine cannot run 32-bit programs, so a 32-bit build gets no
+# emulator and only its static checks.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64" AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    set(PHONATLAS_WINE_DIR ${CMAKE_BINARY_DIR}/wine)
+    set(CMAKE_CROSSCOMPILING_EMULATOR
+        ${PROJECT_SOURCE_DIR}/tests/wine/wine_run.sh ${PHONATLAS_WINE_DIR})
+endif()
