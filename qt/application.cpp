@@ -1,16 +1,19 @@
 #include "application.h"
 
 #include "accessible_controls.h"
+#include "common/exceptions.h"
 #include "exception_display.h"
-#include "exceptions.h"
 #include "magnifier_images.h"
+#include "qt_text.h"
 #include "tform.h"
+
+#include "common/product_settings.h"
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     setWindowIcon(magnifierIcon());
     installAccessibleControls();
-    setDesktopFileName(QStringLiteral("com.example.Phonatlas"));
-    setApplicationVersion(QStringLiteral(PHONATLAS_VERSION));
+    setDesktopFileName(qtText(phonatlas::product::applicationId));
+    setApplicationVersion(qtText(phonatlas::product::version));
 }
 
 void TApplication::chooseScreenScaling() {

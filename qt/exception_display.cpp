@@ -1,20 +1,16 @@
 #include "exception_display.h"
 
-#include "application_title.h"
+#include "common/application_title.h"
+#include "common/failure_text.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
-std::string withFullStop(std::string_view message) {
-    std::string shown(message);
-    if (!shown.empty() && static_cast<unsigned char>(shown.back()) > '.') {
-        shown += '.';
-    }
-    return shown;
-}
-
 void showExceptionMessage(std::string_view message) {
-    const std::string shown = withFullStop(message);
-    QMessageBox::critical(nullptr, applicationTitle(QCoreApplication::applicationFilePath()),
+    const std::string shown = phonatlas::withFullStop(message);
+    const QString fileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const std::string title = phonatlas::applicationTitle(fileName.toStdString());
+    QMessageBox::critical(nullptr, QString::fromStdString(title),
                           QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
 }

@@ -3,19 +3,23 @@
 #include "code_search.h"
 #include "dialing_codes.h"
 #include "magnifier_images.h"
+#include "qt_text.h"
 #include "web_links.h"
+
+#include "common/texts.h"
+#include "common/web_pages.h"
 
 #include <array>
 #include <string_view>
 
 TForm1 *Form1 = nullptr;
 
-namespace {
-const QString placeholder = QStringLiteral("Search...");
-}
-
 TForm1::TForm1(QWidget *parent) : TForm(parent) {
     setupUi(this);
+    setWindowTitle(qtText(phonatlas::texts::caption));
+    Edit1->setText(qtText(phonatlas::texts::placeholder));
+    Label2->setCaption(qtText(phonatlas::texts::creditCaption()));
+    Label3->setCaption(qtText(phonatlas::texts::contactCaption()));
     // The picture is drawn from the magnifier's built-in images in every size, so that each
     // screen gets the one that suits it; a form description could hold only one image file.
     Image1->setPicture(magnifierIcon());
@@ -38,7 +42,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Edit1Click() {
-    if (Edit1->text() == placeholder) {
+    if (Edit1->text() == qtText(phonatlas::texts::placeholder)) {
         Edit1->clear();
     }
 }
@@ -48,9 +52,9 @@ void TForm1::Edit1KeyUp(int, Qt::KeyboardModifiers) {
 }
 
 void TForm1::Label2Click() {
-    openWebPage(aboutPageUrl());
+    openWebPage(phonatlas::aboutPageAddress());
 }
 
 void TForm1::Label3Click() {
-    openWebPage(contactPageUrl());
+    openWebPage(phonatlas::contactPageAddress());
 }

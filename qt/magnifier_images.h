@@ -4,5 +4,4 @@
 #include <QPixmap>
 
 // The magnifying glass, drawn from pixels built into the program at 16, 32 and 48 pixels.
-QIcon magnifierIcon();             // all three sizes: the window's icon
-QPixmap magnifierPixmap(int size); // one size; a null pixmap for any other size
+QIcon magnifierIcon(); // all three sizes: the window's icon

@@ -1,14 +1,15 @@
 #include "tform.h"
 
 #include "font_settings.h"
+#include "scalable_control.h"
+
+#include "common/layout.h"
 
 #include <QFontMetrics>
 
-#include <cmath>
-
-int scaled(int value, int multiplier, int divider) {
-    return static_cast<int>(std::lround(static_cast<double>(value) * multiplier / divider));
-}
+using phonatlas::layout::designPixelsPerInch;
+using phonatlas::layout::designTextHeight;
+using phonatlas::layout::scaled;
 
 TForm::TForm(QWidget *parent) : QWidget(parent) {
     // A fixed-size window: a system menu with Close and a minimise button, nothing to maximise.

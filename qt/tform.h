@@ -2,27 +2,11 @@
 
 #include <QWidget>
 
-// A control with metrics of its own besides position, size and font (row heights, column
-// widths), which scale together with the window.
-class ScalableControl {
-public:
-    virtual void changeScale(int multiplier, int divider) = 0;
-
-protected:
-    ~ScalableControl() = default;
-};
-
-// value * multiplier / divider, rounded to the nearest integer (halves away from zero).
-int scaled(int value, int multiplier, int divider);
-
 // A top-level window of fixed size, laid out in pixels at 96 pixels per inch for a window font
 // whose text is 13 pixels high.
 class TForm : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int designPixelsPerInch = 96;
-    static constexpr int designTextHeight = 13;
-
     explicit TForm(QWidget *parent = nullptr);
 
     // Finishes reading the form description: applies the scaling rule and fixes the client size.

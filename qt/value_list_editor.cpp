@@ -2,6 +2,8 @@
 
 #include "grid_painting.h"
 
+#include "common/layout.h"
+
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
@@ -53,8 +55,9 @@ void TValueListEditor::setDefaultRowHeight(int height) {
 }
 
 void TValueListEditor::changeScale(int multiplier, int divider) {
-    setDefaultRowHeight(scaled(defaultRowHeight, multiplier, divider));
-    titleRow_->resizeSection(0, scaled(colWidth(0), multiplier, divider) + gridLineWidth);
+    setDefaultRowHeight(phonatlas::layout::scaled(defaultRowHeight, multiplier, divider));
+    titleRow_->resizeSection(0, phonatlas::layout::scaled(colWidth(0), multiplier, divider) +
+                                    gridLineWidth);
 }
 
 void TValueListEditor::addStrings(std::span<const std::string_view> texts) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "code_search.h"
-#include "tform.h"
+#include "scalable_control.h"
 #include "value_list_model.h"
+
+#include "common/layout.h"
 
 #include <QTableView>
 
@@ -21,9 +23,9 @@ class TValueListEditor : public QTableView,
                          public ScalableControl {
     Q_OBJECT
 public:
-    static constexpr int defaultRowHeight = 18;
-    static constexpr int gridLineWidth = 1;
-    static constexpr int defaultNameColumnWidth = 170;
+    static constexpr int defaultRowHeight = phonatlas::layout::rowHeight;
+    static constexpr int gridLineWidth = phonatlas::layout::gridLineWidth;
+    static constexpr int defaultNameColumnWidth = phonatlas::layout::nameColumnWidth;
 
     explicit TValueListEditor(QWidget *parent = nullptr);
 

@@ -1,5 +1,9 @@
 #include "value_list_model.h"
 
+#include "qt_text.h"
+
+#include "common/texts.h"
+
 #include "dialing_codes.h"
 #include "windows1252.h"
 
@@ -41,9 +45,9 @@ QVariant ValueListModel::headerData(int section, Qt::Orientation orientation, in
     }
     switch (section) {
     case 0:
-        return tr("Country Name");
+        return qtText(phonatlas::texts::nameTitle);
     case 1:
-        return tr("Dialing Code");
+        return qtText(phonatlas::texts::valueTitle);
     default:
         return {};
     }

@@ -1,30 +1,13 @@
 #include "web_links.h"
 
 #include <QDesktopServices>
+#include <QUrl>
 
-namespace {
-
-// Built from parts rather than pasted together, so that an odd host setting cannot turn into
-// another path or scheme: it is either a valid host or the address is invalid and opens nothing.
-QUrl makerPage(const QString &path) {
-    QUrl page;
-    page.setScheme(QStringLiteral("http"));
-    page.setHost(QStringLiteral(PHONATLAS_MAKER_HOST), QUrl::StrictMode);
-    page.setPath(path);
-    return page;
-}
-
-} // namespace
-
-QUrl aboutPageUrl() {
-    return makerPage(QStringLiteral("/about.html"));
-}
-
-QUrl contactPageUrl() {
-    return makerPage(QStringLiteral("/contact.html"));
-}
-
-void openWebPage(const QUrl &page) {
+void openWebPage(const std::optional<std::string> &address) {
+    if (!address) {
+        return;
+    }
+    const QUrl page(QString::fromStdString(*address), QUrl::StrictMode);
     if (page.isValid()) {
         QDesktopServices::openUrl(page);
     }

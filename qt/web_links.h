@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QUrl>
+#include <optional>
+#include <string>
 
-// The maker's about and contact pages, on the web host the build was configured with.
-QUrl aboutPageUrl();
-QUrl contactPageUrl();
-
-// Asks the desktop to open `page` in the default web browser, and returns at once; whether the
-// desktop manages is not the program's business.
-void openWebPage(const QUrl &page);
+// Asks the desktop to open `address` in the default web browser, and returns at once; whether the
+// desktop manages is not the program's business. No address (an invalid host) opens nothing.
+void openWebPage(const std::optional<std::string> &address);

@@ -62,9 +62,8 @@ foreach(tie IN LISTS ties)
     endif()
 endforeach()
 
-# The program names its desktop entry itself (as a Qt string, so in UTF-16) for the desktop to
-# match its window to the entry.
-file(STRINGS "${stage}/bin/phonatlas" names ENCODING UTF-16LE REGEX "^${app_id}$")
+# The program names its desktop entry itself for the desktop to match its window to the entry.
+file(STRINGS "${stage}/bin/phonatlas" names REGEX "^${app_id}$")
 if(NOT names)
     message(FATAL_ERROR "bin/phonatlas does not give ${app_id} as its desktop file name")
 endif()

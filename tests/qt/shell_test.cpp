@@ -1,7 +1,8 @@
-#include "application_title.h"
 #include "exception_display.h"
-#include "exceptions.h"
 #include "test_support.h"
+
+#include "common/exceptions.h"
+#include "common/layout.h"
 
 #include <QMessageBox>
 #include <QPainter>
@@ -81,51 +82,6 @@ std::vector<ShownBox> boxesShownWhenAKeyReleaseThrows(Thrower thrower) {
 class ShellTest : public QObject {
     Q_OBJECT
 private slots:
-    void applicationTitle_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/phonatlas"
-                               << "phonatlas";
-        QTest::newRow("capitals after the first") << "/opt/PhonAtlas"
-                                                  << "Phonatlas";
-        QTest::newRow("cut before the first dot") << "C:/Apps/PHONATLAS.v2.EXE"
-                                                  << "Phonatlas";
-        QTest::newRow("directory dots ignored") << "/home/a.b/phon"
-                                                << "phon";
-        QTest::newRow("leading dot") << "/tmp/.hidden"
-                                     << "";
-        QTest::newRow("non-ASCII") << "/x/ÉCRAN.exe"
-                                   << "Écran";
-    }
-    void applicationTitle() {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(::applicationTitle(path), title);
-    }
-
-    void fullStopRule_data() {
-        QTest::addColumn<QByteArray>("message");
-        QTest::addColumn<QByteArray>("shown");
-        QTest::newRow("letter") << QByteArray("Disk full") << QByteArray("Disk full.");
-        QTest::newRow("digit") << QByteArray("Error 5") << QByteArray("Error 5.");
-        QTest::newRow("colon") << QByteArray("Reason:") << QByteArray("Reason:.");
-        QTest::newRow("question") << QByteArray("Why?") << QByteArray("Why?.");
-        QTest::newRow("slash") << QByteArray("a/") << QByteArray("a/.");
-        QTest::newRow("full stop") << QByteArray("Done.") << QByteArray("Done.");
-        QTest::newRow("blank") << QByteArray("Done ") << QByteArray("Done ");
-        QTest::newRow("exclamation") << QByteArray("Stop!") << QByteArray("Stop!");
-        QTest::newRow("parenthesis") << QByteArray("(x)") << QByteArray("(x)");
-        QTest::newRow("comma") << QByteArray("a,") << QByteArray("a,");
-        QTest::newRow("hyphen") << QByteArray("a-") << QByteArray("a-");
-        QTest::newRow("non-ASCII byte") << QByteArray("Caf\xC3\xA9") << QByteArray("Caf\xC3\xA9.");
-        QTest::newRow("empty") << QByteArray() << QByteArray();
-    }
-    void fullStopRule() {
-        QFETCH(QByteArray, message);
-        QFETCH(QByteArray, shown);
-        QCOMPARE(QByteArray::fromStdString(withFullStop(message.toStdString())), shown);
-    }
-
     static QImage asset(int size) {
         const QImage image(QStringLiteral(PHONATLAS_ASSETS_DIR "/magnifier-%1.png").arg(size));
         return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -213,7 +169,8 @@ private slots:
         QStringList texts;
         for (const ShownBox &box : boxes) {
             texts << box.text;
-            QCOMPARE(box.title, ::applicationTitle(QCoreApplication::applicationFilePath()));
+            // The title is the test program's file name, cut before its first dot.
+            QCOMPARE(box.title, QStringLiteral("shell_test"));
             QCOMPARE(box.icon, QMessageBox::Critical);
         }
         QCOMPARE(texts, shown);
@@ -236,25 +193,6 @@ private slots:
         QVERIFY(!form->isVisible()); // shown later, by the event loop
     }
 
-    void scaledRoundsToNearest_data() {
-        QTest::addColumn<int>("value");
-        QTest::addColumn<int>("multiplier");
-        QTest::addColumn<int>("divider");
-        QTest::addColumn<int>("result");
-        QTest::newRow("unchanged") << 241 << 13 << 13 << 241;
-        QTest::newRow("120 dpi font") << -11 << 120 << 96 << -14;
-        QTest::newRow("down") << 241 << 14 << 13 << 260;  // 259.54
-        QTest::newRow("half up") << 13 << 15 << 10 << 20; // 19.5
-        QTest::newRow("width") << 261 << 16 << 13 << 321; // 321.23
-    }
-    void scaledRoundsToNearest() {
-        QFETCH(int, value);
-        QFETCH(int, multiplier);
-        QFETCH(int, divider);
-        QFETCH(int, result);
-        QCOMPARE(scaled(value, multiplier, divider), result);
-    }
-
     void scalingRuleScalesEveryControlWhenTheTextHeightDiffers() {
         TForm form;
         form.setProperty("fontHeight", 22);
@@ -268,9 +206,9 @@ private slots:
         form.loaded();
 
         const int measured = QFontMetrics(form.font()).height();
-        QVERIFY(measured != TForm::designTextHeight);
+        QVERIFY(measured != phonatlas::layout::designTextHeight);
         const auto scale = [&](int v) {
-            return scaled(v, measured, TForm::designTextHeight);
+            return phonatlas::layout::scaled(v, measured, phonatlas::layout::designTextHeight);
         };
         QCOMPARE(control->geometry(), QRect(scale(8), scale(57), scale(241), scale(160)));
         QCOMPARE(ownFont->font().pixelSize(), scale(19));

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What the window says, in UTF-8.
+namespace phonatlas::texts {
+
+inline constexpr std::string_view caption = "Phonatlas";
+inline constexpr std::string_view placeholder = "Search...";
+inline constexpr std::string_view nameTitle = "Country Name";
+inline constexpr std::string_view valueTitle = "Dialing Code";
+
+// "Coded By NAME - HOST" and "E-Mail: EMAIL | EMAIL2", from the maker's settings.
+std::string creditCaption();
+std::string contactCaption();
+
+} // namespace phonatlas::texts

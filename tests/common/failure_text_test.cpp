@@ -1,0 +1,33 @@
+#include "common/failure_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct FullStopCase {
+    const char *name;
+    std::string message;
+    std::string shown;
+};
+
+class FullStopRule : public testing::TestWithParam<FullStopCase> {};
+
+TEST_P(FullStopRule, AddsAFullStopOnlyAfterCharactersThatComeAfterTheFullStop) {
+    EXPECT_EQ(phonatlas::withFullStop(GetParam().message), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, FullStopRule,
+    testing::Values(
+        FullStopCase{"letter", "Disk full", "Disk full."},
+        FullStopCase{"digit", "Error 5", "Error 5."}, FullStopCase{"colon", "Reason:", "Reason:."},
+        FullStopCase{"question", "Why?", "Why?."}, FullStopCase{"slash", "a/", "a/."},
+        FullStopCase{"fullStop", "Done.", "Done."}, FullStopCase{"blank", "Done ", "Done "},
+        FullStopCase{"exclamation", "Stop!", "Stop!"}, FullStopCase{"parenthesis", "(x)", "(x)"},
+        FullStopCase{"comma", "a,", "a,"}, FullStopCase{"hyphen", "a-", "a-"},
+        FullStopCase{"nonAsciiByte", "Caf\xC3\xA9", "Caf\xC3\xA9."}, FullStopCase{"empty", "", ""}),
+    [](const testing::TestParamInfo<FullStopCase> &info) { return std::string(info.param.name); });
+
+} // namespace
