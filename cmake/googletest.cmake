@@ -1,5 +1,6 @@
 # GoogleTest for the Windows build, compiled from the sources of Debian's googletest package,
-# since Debian ships it built for Linux only. Provides the targets that find_package(GTest) gives.
+# since Debian ships it built for Linux only. Its build defines the targets that find_package(GTest)
+# gives (GTest::gtest_main, GTest::gmock, ...).
 set(PHONATLAS_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
 if(NOT EXISTS ${PHONATLAS_GOOGLETEST_SOURCE}/CMakeLists.txt)
     message(FATAL_ERROR "GoogleTest's sources are missing: install Debian's googletest package")
@@ -11,7 +12,3 @@ get_directory_property(phonatlas_compile_options COMPILE_OPTIONS)
 set_directory_properties(PROPERTIES COMPILE_OPTIONS "")
 add_subdirectory(${PHONATLAS_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 set_directory_properties(PROPERTIES COMPILE_OPTIONS "${phonatlas_compile_options}")
-add_library(GTest::gtest ALIAS gtest)
-add_library(GTest::gtest_main ALIAS gtest_main)
-add_library(GTest::gmock ALIAS gmock)
-add_library(GTest::gmock_main ALIAS gmock_main)

@@ -7,3 +7,14 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64" AND NOT CMAKE_CROSSCOMPILING_EMULATO
     set(CMAKE_CROSSCOMPILING_EMULATOR
         ${PROJECT_SOURCE_DIR}/tests/wine/wine_run.sh ${PHONATLAS_WINE_DIR})
 endif()
+
+# Registers a Windows test program as one test, run under Wine in the shared session. Each run
+# of a program costs a Wine start, so a GoogleTest program runs all its cases in one test.
+function(phonatlas_add_windows_test target)
+    if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+        return()
+    endif()
+    add_test(NAME ${target} COMMAND ${target} ${ARGN})
+    set_tests_properties(${target} PROPERTIES
+        LABELS windows FIXTURES_REQUIRED wine_session TIMEOUT 120)
+endfunction()

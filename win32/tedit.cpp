@@ -15,6 +15,8 @@ TEdit::~TEdit() {
 
 void TEdit::attach(HWND handle) {
     handle_ = handle;
+    // No limit on the length of the text (the system's default would cut it at 32767).
+    SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
     SetWindowSubclass(handle_, editProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 

@@ -4,11 +4,12 @@
 # run 32-bit code, the `wine` wrapper picks it and fails.
 export PHONATLAS_WINE=/usr/lib/wine/wine64
 export PHONATLAS_WINESERVER=/usr/lib/wine/wineserver
-export WINEPREFIX="$1/prefix"
+phonatlas_wine_dir="$(realpath -m "$1")"
+export WINEPREFIX="$phonatlas_wine_dir/prefix"
 export WINEDEBUG=-all
 # No download of Mono or Gecko, and no desktop menu entries written outside the prefix.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-if [ -s "$1/display" ]; then
-    DISPLAY="$(cat "$1/display")"
+if [ -s "$phonatlas_wine_dir/display" ]; then
+    DISPLAY="$(cat "$phonatlas_wine_dir/display")"
     export DISPLAY
 fi

@@ -54,6 +54,22 @@ start() {
     # A crashing test program ends with its status instead of waiting in the crash dialog.
     "$PHONATLAS_WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD \
         /d 0 /f >/dev/null
+    # Wine draws the windows' frames itself, as there is no window manager.
+    "$PHONATLAS_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f \
+        >/dev/null
+    # Wine's own Tahoma and Marlett (Debian's fonts-wine), where this Wine does not find them.
+    for font in tahoma.ttf tahomabd.ttf marlett.ttf; do
+        if [ -e "/usr/share/wine/fonts/$font" ]; then
+            cp "/usr/share/wine/fonts/$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+        fi
+    done
+    # A Russian locale for programs that must run with a non-Latin ANSI code page; made here, as
+    # the system may not have generated it.
+    if [ ! -d "$wine_dir/locale/ru_RU.UTF-8" ]; then
+        mkdir -p "$wine_dir/locale"
+        localedef -i ru_RU -f UTF-8 "$wine_dir/locale/ru_RU.UTF-8" >"$wine_dir/localedef.log" 2>&1 ||
+            echo "localedef could not make the Russian locale (see $wine_dir/localedef.log)" >&2
+    fi
     echo "Wine session on display $DISPLAY, prefix $WINEPREFIX"
 }
 
