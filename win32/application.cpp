@@ -1,0 +1,78 @@
+#include "application.h"
+
+#include "common/application_title.h"
+#include "common/exceptions.h"
+#include "common/failure_text.h"
+#include "wide_text.h"
+
+#include <windows.h>
+
+#include <exception>
+
+namespace phonatlas::win32 {
+
+namespace {
+
+std::string failureMessage() {
+    try {
+        throw;
+    } catch (const std::exception &failure) {
+        return failure.what();
+    } catch (...) {
+        return {};
+    }
+}
+
+} // namespace
+
+std::wstring applicationTitle() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    const std::size_t slash = path.find_last_of(L"\\/");
+    const std::wstring fileName = slash == std::wstring::npos ? path : path.substr(slash + 1);
+    return widen(phonatlas::applicationTitle(narrow(fileName)));
+}
+
+int run(HWND mainWindow, int showCommand) {
+    ShowWindow(mainWindow, showCommand);
+    UpdateWindow(mainWindow);
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (!IsDialogMessageW(mainWindow, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return 0;
+}
+
+void showException() noexcept {
+    try {
+        const std::wstring text = widen(withFullStop(failureMessage()));
+        const std::wstring caption = applicationTitle();
+        // Task-modal: while the box is shown, the program's windows take no input.
+        MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    } catch (...) {
+        // Out of memory for the texts: the box with no text still tells the user something broke.
+        MessageBoxW(nullptr, L"", L"", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    }
+}
+
+void handleException() noexcept {
+    try {
+        throw;
+    } catch (const EAbort &) {
+    } catch (...) {
+        showException();
+    }
+}
+
+} // namespace phonatlas::win32

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace phonatlas::win32 {
+
+// The executable's file name, without the directory, cut before the first full stop, every
+// character after the first in lower case: the caption of the error box.
+std::wstring applicationTitle();
+
+// Shows the main window as the start-up show command asks and runs the message loop until the
+// window is closed; Tab and Shift+Tab move the focus between its controls. Returns 0.
+int run(HWND mainWindow, int showCommand);
+
+// The one exception display, called inside a catch block: shows the failure being handled in
+// the system's error box (its message with a full stop, the application title as caption) and
+// returns when the user has pressed OK. Anything that is not a std::exception shows an empty box.
+void showException() noexcept;
+
+// For a failure that escaped an event handler, inside a catch block: an EAbort is dropped
+// silently, anything else goes to showException().
+void handleException() noexcept;
+
+// Runs an event handler so that nothing it throws leaves it: a window procedure must never let a
+// C++ exception through the system's code that called it.
+template <class Handler> void guarded(Handler &&handler) noexcept {
+    try {
+        handler();
+    } catch (...) {
+        handleException();
+    }
+}
+
+} // namespace phonatlas::win32

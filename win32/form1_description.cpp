@@ -1,0 +1,26 @@
+#include "form1_description.h"
+
+#include "common/texts.h"
+
+#include <commctrl.h>
+
+namespace phonatlas::win32 {
+
+std::array<ControlDescription, 5> form1Description() {
+    constexpr DWORD child = WS_CHILD | WS_VISIBLE;
+    return {{
+        {valueListEditor1Id, WC_LISTVIEWW,
+         child | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
+             LVS_NOSORTHEADER | LVS_OWNERDRAWFIXED,
+         0, layout::valueListEditor1, "", FontRole::window},
+        {edit1Id, WC_EDITW, child | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE,
+         layout::edit1, std::string(texts::placeholder), FontRole::search},
+        {image1Id, WC_STATICW, child | SS_OWNERDRAW, 0, layout::image1, "", FontRole::window},
+        {label2Id, WC_STATICW, child | SS_NOTIFY | SS_LEFT | SS_NOPREFIX, 0, layout::label2,
+         texts::creditCaption(), FontRole::link},
+        {label3Id, WC_STATICW, child | SS_NOTIFY | SS_LEFT | SS_NOPREFIX, 0, layout::label3,
+         texts::contactCaption(), FontRole::link},
+    }};
+}
+
+} // namespace phonatlas::win32

@@ -1,0 +1,75 @@
+#include "tedit.h"
+
+#include "application.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+namespace phonatlas::win32 {
+
+TEdit::~TEdit() {
+    if (handle_) {
+        RemoveWindowSubclass(handle_, editProc, 0);
+    }
+}
+
+void TEdit::attach(HWND handle) {
+    handle_ = handle;
+    // No limit on the length of the text (the system's default would cut it at 32767).
+    SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
+    SetWindowSubclass(handle_, editProc, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+std::wstring TEdit::Text() const {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle_)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void TEdit::SetText(std::wstring_view text) {
+    const std::wstring terminated(text);
+    SetWindowTextW(handle_, terminated.c_str());
+}
+
+LRESULT CALLBACK TEdit::editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR self) {
+    LRESULT result = 0;
+    guarded([&] {
+        result = reinterpret_cast<TEdit *>(self)->handleMessage(window, message, wParam, lParam);
+    });
+    return result;
+}
+
+LRESULT TEdit::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        pressed_ = true;
+        break;
+    case WM_LBUTTONUP: {
+        RECT client{};
+        GetClientRect(window, &client);
+        const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        const bool click = pressed_ && PtInRect(&client, at);
+        pressed_ = false;
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        if (click && OnClick) {
+            guarded(OnClick);
+        }
+        return result;
+    }
+    case WM_KEYUP:
+    case WM_SYSKEYUP: {
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        if (OnKeyUp) {
+            guarded(OnKeyUp);
+        }
+        return result;
+    }
+    default:
+        break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+} // namespace phonatlas::win32

@@ -1,0 +1,303 @@
+#include "value_list_editor.h"
+
+#include "application.h"
+#include "common/texts.h"
+#include "directory/dialing_codes.h"
+#include "directory/windows1252.h"
+#include "wide_text.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace phonatlas::win32 {
+
+namespace {
+
+// Cell texts start this many pixels right of and below the cell's corner.
+constexpr int cellTextMargin = 2;
+constexpr UINT cellTextFormat = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
+
+void setItemState(HWND list, int item, UINT state) {
+    LVITEMW change{};
+    change.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    change.state = state;
+    SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(item),
+                 reinterpret_cast<LPARAM>(&change));
+}
+
+int columnWidth(HWND list, int column) {
+    return static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0));
+}
+
+void drawCellText(HDC dc, RECT cell, const std::wstring &text) {
+    cell.left += cellTextMargin;
+    cell.top += cellTextMargin;
+    if (cell.left < cell.right && !text.empty()) {
+        DrawTextW(dc, text.data(), static_cast<int>(text.size()), &cell, cellTextFormat);
+    }
+}
+
+} // namespace
+
+TValueListEditor::~TValueListEditor() {
+    if (header_) {
+        RemoveWindowSubclass(header_, headerProc, 0);
+    }
+    if (handle_) {
+        RemoveWindowSubclass(handle_, listProc, 0);
+    }
+}
+
+void TValueListEditor::attach(HWND handle, int rowHeight, int nameColumnWidth) {
+    handle_ = handle;
+    rowHeight_ = rowHeight;
+    header_ = reinterpret_cast<HWND>(SendMessageW(handle_, LVM_GETHEADER, 0, 0));
+    SendMessageW(handle_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    SetWindowSubclass(handle_, listProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    if (header_) {
+        SetWindowSubclass(header_, headerProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    }
+
+    const std::wstring titles[] = {widen(texts::nameTitle), widen(texts::valueTitle)};
+    for (int column = 0; column < 2; ++column) {
+        LVCOLUMNW description{};
+        description.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+        description.pszText = const_cast<wchar_t *>(titles[column].c_str());
+        description.cx = column == 0 ? nameColumnWidth : 0;
+        description.iSubItem = column;
+        SendMessageW(handle_, LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&description));
+    }
+    applyColumnWidthRule();
+}
+
+void TValueListEditor::AddStrings(std::span<const std::string_view> strings) {
+    const int first = static_cast<int>(strings_.size());
+    strings_.insert(strings_.end(), strings.begin(), strings.end());
+    views_.assign(strings_.begin(), strings_.end());
+    for (const std::string_view text : strings) {
+        names_.push_back(widen(windows1252ToUtf8(entryName(text))));
+        values_.push_back(widen(windows1252ToUtf8(entryValue(text))));
+    }
+
+    SendMessageW(handle_, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(handle_, LVM_SETITEMCOUNT, strings_.size(), 0);
+    for (int item = first; item < static_cast<int>(strings_.size()); ++item) {
+        const auto index = static_cast<std::size_t>(item);
+        LVITEMW row{};
+        row.mask = LVIF_TEXT;
+        row.iItem = item;
+        row.pszText = names_[index].data();
+        SendMessageW(handle_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&row));
+        row.iSubItem = 1;
+        row.pszText = values_[index].data();
+        SendMessageW(handle_, LVM_SETITEMTEXTW, item, reinterpret_cast<LPARAM>(&row));
+    }
+    if (first == 0 && !strings_.empty()) {
+        setItemState(handle_, 0, LVIS_SELECTED | LVIS_FOCUSED);
+        SendMessageW(handle_, LVM_SETSELECTIONMARK, 0, 0);
+    }
+    SendMessageW(handle_, WM_SETREDRAW, TRUE, 0);
+    applyColumnWidthRule();
+}
+
+int TValueListEditor::Row() const {
+    const auto item =
+        SendMessageW(handle_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
+    return static_cast<int>(item) + 1;
+}
+
+void TValueListEditor::SelectRow(int row) {
+    if (row == Row()) {
+        return;
+    }
+    setItemState(handle_, -1, 0);
+    setItemState(handle_, row - 1, LVIS_SELECTED | LVIS_FOCUSED);
+    SendMessageW(handle_, LVM_SETSELECTIONMARK, 0, row - 1);
+    SendMessageW(handle_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row - 1), FALSE);
+}
+
+int TValueListEditor::itemHeight() const {
+    return rowHeight_ + 1;
+}
+
+void TValueListEditor::drawItem(const DRAWITEMSTRUCT &item) const {
+    if (item.itemID >= names_.size()) {
+        return;
+    }
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    HDC dc = item.hDC;
+    FillRect(dc, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    const int saved = SaveDC(dc);
+    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(handle_, WM_GETFONT, 0, 0)));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    RECT cell = item.rcItem;
+    cell.right = cell.left + columnWidth(handle_, 0);
+    drawCellText(dc, cell, names_[item.itemID]);
+    cell.left = cell.right;
+    cell.right = cell.left + columnWidth(handle_, 1);
+    drawCellText(dc, cell, values_[item.itemID]);
+    RestoreDC(dc, saved);
+    if ((item.itemState & ODS_FOCUS) != 0) {
+        DrawFocusRect(dc, &item.rcItem);
+    }
+}
+
+void TValueListEditor::applyColumnWidthRule() {
+    if (!handle_ || applyingRule_) {
+        return;
+    }
+    RECT client{};
+    GetClientRect(handle_, &client);
+    const int name = columnWidth(handle_, 0);
+    const int value = columnWidth(handle_, 1);
+    const int available = static_cast<int>(client.right) - 2;
+    if (name + value == available) {
+        return;
+    }
+    const int wanted = std::max(0, available - name);
+    if (value == wanted) {
+        return;
+    }
+    applyingRule_ = true;
+    SendMessageW(handle_, LVM_SETCOLUMNWIDTH, 1, wanted);
+    applyingRule_ = false;
+}
+
+void TValueListEditor::turnWheel(int delta) {
+    wheelRemainder_ += delta;
+    const int notches = wheelRemainder_ / WHEEL_DELTA;
+    wheelRemainder_ -= notches * WHEEL_DELTA;
+    const int row = Row();
+    if (notches != 0 && row > 0) {
+        SelectRow(std::clamp(row - notches, 1, RowCount() - 1));
+    }
+}
+
+LRESULT TValueListEditor::drawTitleRow(NMCUSTOMDRAW &draw) const {
+    if (draw.dwDrawStage == CDDS_PREPAINT) {
+        return CDRF_NOTIFYITEMDRAW;
+    }
+    if (draw.dwDrawStage != CDDS_ITEMPREPAINT) {
+        return CDRF_DODEFAULT;
+    }
+    HDC dc = draw.hdc;
+    RECT cell = draw.rc;
+    FillRect(dc, &cell, GetSysColorBrush(COLOR_BTNFACE));
+    wchar_t title[64] = {};
+    HDITEMW item{};
+    item.mask = HDI_TEXT;
+    item.pszText = title;
+    item.cchTextMax = static_cast<int>(std::size(title));
+    SendMessageW(header_, HDM_GETITEMW, draw.dwItemSpec, reinterpret_cast<LPARAM>(&item));
+    const int saved = SaveDC(dc);
+    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(handle_, WM_GETFONT, 0, 0)));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    RECT text = cell;
+    --text.right;
+    --text.bottom;
+    drawCellText(dc, text, title);
+    // The title row's grid lines: one pixel after the cell and one below it.
+    HPEN grid = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+    SelectObject(dc, grid);
+    MoveToEx(dc, cell.right - 1, cell.top, nullptr);
+    LineTo(dc, cell.right - 1, cell.bottom);
+    MoveToEx(dc, cell.left, cell.bottom - 1, nullptr);
+    LineTo(dc, cell.right, cell.bottom - 1);
+    RestoreDC(dc, saved);
+    DeleteObject(grid);
+    return CDRF_SKIPDEFAULT;
+}
+
+LRESULT CALLBACK TValueListEditor::listProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                            UINT_PTR, DWORD_PTR self) {
+    LRESULT result = 0;
+    guarded([&] {
+        result = reinterpret_cast<TValueListEditor *>(self)->handleListMessage(window, message,
+                                                                               wParam, lParam);
+    });
+    return result;
+}
+
+LRESULT TValueListEditor::handleListMessage(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
+    switch (message) {
+    case WM_CHAR:
+    case WM_SYSCHAR:
+        // Typing in the list neither searches nor changes anything.
+        return 0;
+    case WM_MOUSEWHEEL:
+        turnWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_KEYDOWN: {
+        // A click below the last row, or Ctrl with a click or the space bar, would leave no row
+        // selected: the list always has one current row.
+        const int row = Row();
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        if (Row() == 0 && row > 0) {
+            setItemState(handle_, row - 1, LVIS_SELECTED | LVIS_FOCUSED);
+        }
+        return result;
+    }
+    case WM_SIZE: {
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        applyColumnWidthRule();
+        return result;
+    }
+    case WM_NOTIFY: {
+        auto &notice = *reinterpret_cast<NMHDR *>(lParam);
+        if (notice.hwndFrom == header_) {
+            switch (notice.code) {
+            case NM_CUSTOMDRAW:
+                return drawTitleRow(*reinterpret_cast<NMCUSTOMDRAW *>(lParam));
+            case HDN_DIVIDERDBLCLICKW:
+            case HDN_DIVIDERDBLCLICKA:
+                // The title row only lets the user drag: no fitting a column to its contents.
+                return 0;
+            case HDN_ITEMCHANGEDW:
+            case HDN_ITEMCHANGEDA: {
+                const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+                applyColumnWidthRule();
+                return result;
+            }
+            default:
+                break;
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TValueListEditor::headerProc(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+    LRESULT result = 0;
+    guarded([&] {
+        result = reinterpret_cast<TValueListEditor *>(self)->handleHeaderMessage(window, message,
+                                                                                 wParam, lParam);
+    });
+    return result;
+}
+
+LRESULT TValueListEditor::handleHeaderMessage(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam) {
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    if (message == HDM_LAYOUT && result) {
+        // The title row is as high as every other row.
+        auto &layout = *reinterpret_cast<HDLAYOUT *>(lParam);
+        layout.pwpos->cy = itemHeight();
+        layout.prc->top = layout.pwpos->y + itemHeight();
+    }
+    return result;
+}
+
+} // namespace phonatlas::win32

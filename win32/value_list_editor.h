@@ -1,0 +1,65 @@
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace phonatlas::win32 {
+
+// The directory list: a native report-view list (SysListView32), so that screen readers and
+// automation read its rows and follow its selection. Row 0 is the title row (the list's header);
+// string i is shown in row i + 1, its name in the first column and its value in the second.
+class TValueListEditor {
+public:
+    TValueListEditor() = default;
+    TValueListEditor(const TValueListEditor &) = delete;
+    TValueListEditor &operator=(const TValueListEditor &) = delete;
+    ~TValueListEditor();
+
+    // Takes over the created list view: its columns, row height and title row height (pixels,
+    // grid line excluded) and the name column's width at start.
+    void attach(HWND handle, int rowHeight, int nameColumnWidth);
+    HWND Handle() const { return handle_; }
+
+    // Appends the Windows-1252 strings; each is shown as its name and value, converted once.
+    void AddStrings(std::span<const std::string_view> strings);
+    // The list's own copies, in row order.
+    std::span<const std::string_view> Strings() const { return views_; }
+
+    int RowCount() const { return static_cast<int>(strings_.size()) + 1; }
+    int Row() const; // the current row
+    // Makes `row` current and scrolls it whole into view by the least movement; nothing happens
+    // when it already is the current row.
+    void SelectRow(int row);
+
+    void setRowHeight(int rowHeight) { rowHeight_ = rowHeight; }
+    int itemHeight() const; // a row with the grid line below it
+    void drawItem(const DRAWITEMSTRUCT &item) const;
+    // The value column takes the client width less the name column less the two grid lines.
+    void applyColumnWidthRule();
+
+private:
+    static LRESULT CALLBACK listProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    static LRESULT CALLBACK headerProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    LRESULT handleListMessage(HWND, UINT, WPARAM, LPARAM);
+    LRESULT handleHeaderMessage(HWND, UINT, WPARAM, LPARAM);
+    LRESULT drawTitleRow(NMCUSTOMDRAW &draw) const;
+    void turnWheel(int delta);
+
+    HWND handle_ = nullptr;
+    HWND header_ = nullptr;
+    int rowHeight_ = 18;
+    std::vector<std::string> strings_;
+    std::vector<std::string_view> views_;
+    std::vector<std::wstring> names_;
+    std::vector<std::wstring> values_;
+    int wheelRemainder_ = 0;
+    bool applyingRule_ = false;
+};
+
+} // namespace phonatlas::win32

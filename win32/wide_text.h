@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace phonatlas::win32 {
+
+// UTF-8 to the UTF-16 of the W functions; a malformed sequence becomes U+FFFD.
+std::wstring widen(std::string_view utf8);
+
+// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
+std::string narrow(std::wstring_view utf16);
+
+} // namespace phonatlas::win32
