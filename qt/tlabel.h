@@ -27,5 +27,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void keepCaptionReadable();
+
     ClickTracker clicks_;
 };
