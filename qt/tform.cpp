@@ -2,9 +2,11 @@
 
 #include "font_settings.h"
 #include "scalable_control.h"
+#include "window_manager_hints.h"
 
 #include "common/layout.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 
 using phonatlas::layout::designPixelsPerInch;
@@ -20,7 +22,21 @@ TForm::TForm(QWidget *parent) : QWidget(parent) {
 
 bool TForm::event(QEvent *event) {
     applyFontSetting(*this, *event);
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WinIdChange) {
+        offerOnlyMoveMinimiseAndClose(*this);
+    }
+    return handled;
+}
+
+// A window manager may still maximise the window or make it fill the screen when asked to (some
+// offer that for every window); the window has one size, so it goes back to it.
+void TForm::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    constexpr Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & sized)) {
+        setWindowState(windowState() & ~sized);
+    }
 }
 
 void TForm::loaded() {

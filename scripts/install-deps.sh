@@ -6,12 +6,14 @@ set -euo pipefail
 packages=(
     # build
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools
+    qt6-base-dev qt6-base-dev-tools libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     # run: a sans-serif font for the window's text where Tahoma is absent
     fonts-dejavu-core
     # end-to-end test and screenshots: a virtual X server, input, a screen reader's view
     xvfb xauth xdotool x11-xserver-utils x11-utils dbus at-spi2-core python3-pyatspi imagemagick
+    # a real window manager for the window's frame and hints
+    openbox
     # fuzzing the search with libFuzzer under the sanitizers
     clang libclang-rt-14-dev
     # install and package checks: desktop entry, AppStream, .deb, Windows icons and resources
