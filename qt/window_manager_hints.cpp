@@ -35,8 +35,11 @@ xcb_atom_t internAtom(xcb_connection_t *connection, std::string_view name) {
 } // namespace
 
 void offerOnlyMoveMinimiseAndClose(QWidget &window) {
+    // Other platforms, the offscreen one among them, may offer the same interface without a
+    // connection to an X server.
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window.isWindow()) {
+    if (!x11 || !x11->connection() || !window.isWindow() ||
+        QGuiApplication::platformName() != QLatin1String("xcb")) {
         return;
     }
     xcb_connection_t *connection = x11->connection();
