@@ -2,6 +2,7 @@
 
 #include "font_settings.h"
 #include "scalable_control.h"
+#include "screen_scaling.h"
 #include "window_manager_hints.h"
 
 #include "common/layout.h"
@@ -45,7 +46,8 @@ void TForm::loaded() {
 }
 
 void TForm::applyScalingRule() {
-    if (const int dpi = logicalDpiY(); dpi != designPixelsPerInch && font().pixelSize() > 0) {
+    if (const int dpi = qRound(logicalDpiY() * remainingScale(screen()));
+        dpi != designPixelsPerInch && font().pixelSize() > 0) {
         setFontHeight(*this, scaled(font().pixelSize(), dpi, designPixelsPerInch));
     }
     const int textHeight = QFontMetrics(font()).height();

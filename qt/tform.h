@@ -12,7 +12,8 @@ public:
     // Finishes reading the form description: applies the scaling rule and fixes the client size.
     void loaded();
 
-    // Adapts the layout to the screen: at another logical resolution the window's font height is
+    // Adapts the layout to the screen: at another logical resolution, or where the user's scale
+    // factor leaves a fraction to the window (screen_scaling.h), the window's font height is
     // scaled first; then, when text in the window's font is not 13 pixels high, every control's
     // position and size, every font of a control's own and the client size are scaled by the
     // measured height over 13.
