@@ -12,6 +12,7 @@
 #include <string_view>
 
 class QLineEdit;
+class RowAnnouncer;
 class TitleHeader;
 
 // The directory list: a title row ("Country Name", "Dialing Code") that stays put above rows of
@@ -57,6 +58,7 @@ protected:
                                                          const QEvent *event) const override;
     void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -69,4 +71,5 @@ private:
     TitleHeader *titleRow_;
     const QLineEdit *searchBox_ = nullptr;
     int wheelRemainder_ = 0;
+    RowAnnouncer *announcer_ = nullptr; // made when first needed, owned by the window
 };
