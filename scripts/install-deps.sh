@@ -15,6 +15,8 @@ packages=(
     # a real window manager for the window's frame and hints; Wayland: a compositor and Qt's
     # Wayland platform
     openbox weston qt6-wayland
+    # a real screen reader (about 65 packages, 120 MB installed)
+    orca
     # fuzzing the search with libFuzzer under the sanitizers
     clang libclang-rt-14-dev
     # install and package checks: desktop entry, AppStream, .deb, Windows icons and resources
