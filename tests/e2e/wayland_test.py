@@ -1,13 +1,19 @@
 """The window on Wayland: the real program in weston, driven and read back as on X.
 
-Usage: wayland_test.py --program PATH --about-url URL [--screenshot FILE]
+Usage: wayland_test.py nested --program PATH --about-url URL [--screenshot FILE]
+       wayland_test.py headless --program PATH
 
 Runs inside a private X server and session bus (xvfb_session.sh). Weston runs nested in the X
 server (its X11 back end), on an output exactly as large as the window with its title bar, so
 that weston places the window at the output's corner: xdotool types and clicks on the outer X
 window, weston passes that on to the program over Wayland, and the accessibility tree (AT-SPI)
-reads the program back as window_test.py does on X. Qt draws the title bar itself there. Where
-weston cannot start, the test is skipped (exit status 77).
+reads the program back as window_test.py does on X. Qt draws the title bar itself there.
+
+The headless case runs weston without any display (its headless back end, drawing with pixman),
+as on a server: the window starts, the accessibility tree shows its start state, and weston's
+own screenshot tool (which needs weston's --debug) takes a picture of it.
+
+Where weston cannot start, the test is skipped (exit status 77).
 """
 
 import argparse
@@ -58,16 +64,18 @@ class WaylandWindow(Window):
         self.text = self.box.queryText()
 
 
-def start_weston(runtime_dir, socket):
-    """Starts weston in the X server; None where it cannot start."""
+def start_weston(runtime_dir, socket, headless=False):
+    """Starts weston in the X server, or headless; None where it cannot start."""
     config = os.path.join(runtime_dir, "weston.ini")
     with open(config, "w") as ini:
         # No panel, no on-screen keyboard, no screen blanking: nothing but the window.
         ini.write("[core]\nidle-time=0\n[shell]\npanel-position=none\n"
                   "[input-method]\npath=/bin/true\n")
     log = open(os.path.join(runtime_dir, "weston.log"), "w")
+    backend = ["--backend=headless-backend.so", "--debug"] if headless else [
+        "--backend=x11-backend.so"]
     weston = subprocess.Popen(
-        ["weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={socket}",
+        ["weston", *backend, "--use-pixman", f"--socket={socket}",
          f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}", f"--config={config}"],
         stdout=log, stderr=subprocess.STDOUT, env=dict(os.environ, XDG_RUNTIME_DIR=runtime_dir))
     deadline = time.monotonic() + TIMEOUT
@@ -77,6 +85,8 @@ def start_weston(runtime_dir, socket):
             weston.wait()
             return None
         time.sleep(0.05)
+    if headless:
+        return weston, None
     outer = run("xdotool", "search", "--sync", "--class", "^Weston Compositor$").split()[0]
     return weston, outer
 
@@ -112,10 +122,30 @@ def test_wayland(window, options, outer):
     check("exit status after closing the window", status, 0)
 
 
+def test_headless(window, options, runtime_dir, environment):
+    wait_for("search box at start", window.box_text, PLACEHOLDER)
+    # A headless weston has no keyboard, so no window there is ever given the focus.
+    expect_row(window, "row at start", 1, "Afghanistan", "+93")
+    shots = os.path.join(runtime_dir, "shots")
+    os.mkdir(shots)
+    subprocess.run(["weston-screenshooter"], cwd=shots, env=environment, check=True,
+                   timeout=TIMEOUT, capture_output=True)
+    taken = [os.path.join(shots, name) for name in os.listdir(shots) if name.endswith(".png")]
+    check("screenshots taken", len(taken), 1)
+    with open(taken[0], "rb") as png:
+        header = png.read(24)
+    check("screenshot's size", (int.from_bytes(header[16:20], "big"),
+                                int.from_bytes(header[20:24], "big")), OUTPUT)
+    if options.screenshot:
+        shutil.copyfile(taken[0], options.screenshot)
+    window.check_running()
+
+
 def main():
     parser = argparse.ArgumentParser()
+    parser.add_argument("case", choices=["nested", "headless"])
     parser.add_argument("--program", required=True)
-    parser.add_argument("--about-url", required=True)
+    parser.add_argument("--about-url")
     parser.add_argument("--screenshot")
     options = parser.parse_args()
     if not shutil.which("weston"):
@@ -135,7 +165,8 @@ def main():
                          f'"{options.opened_record}"\n')
         os.chmod(opener, 0o755)
         try:
-            started = start_weston(runtime_dir, "wayland-phonatlas")
+            headless = options.case == "headless"
+            started = start_weston(runtime_dir, "wayland-phonatlas", headless)
             if started is None:
                 print("SKIPPED: weston could not start here", file=sys.stderr)
                 sys.exit(SKIP)
@@ -146,9 +177,12 @@ def main():
                                QT_QPA_PLATFORM="wayland",
                                PATH=runtime_dir + os.pathsep + environment.get("PATH", ""))
             window = WaylandWindow(options.program, environment=environment)
-            test_wayland(window, options, outer)
+            if headless:
+                test_headless(window, options, runtime_dir, environment)
+            else:
+                test_wayland(window, options, outer)
         except (Failure, subprocess.TimeoutExpired) as error:
-            print(f"FAILED: wayland: {error}", file=sys.stderr)
+            print(f"FAILED: wayland {options.case}: {error}", file=sys.stderr)
             sys.exit(1)
         finally:
             if window:
@@ -156,7 +190,7 @@ def main():
             if weston:
                 weston.terminate()
                 weston.wait()
-    print("passed: wayland")
+    print(f"passed: wayland {options.case}")
 
 
 if __name__ == "__main__":
