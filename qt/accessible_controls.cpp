@@ -1,5 +1,6 @@
 #include "accessible_controls.h"
 
+#include "row_announcer.h"
 #include "timage.h"
 #include "tlabel.h"
 
@@ -41,6 +42,10 @@ private:
 QAccessibleInterface *accessibleControl(const QString &className, QObject *object) {
     if (className == QLatin1String("TLabel")) {
         return new AccessibleLink(static_cast<TLabel *>(object));
+    }
+    if (className == QLatin1String("RowAnnouncer")) {
+        return new QAccessibleWidget(static_cast<RowAnnouncer *>(object),
+                                     QAccessible::Notification);
     }
     if (className == QLatin1String("TImage")) {
         return new QAccessibleWidget(static_cast<TImage *>(object), QAccessible::Graphic);

@@ -5,6 +5,7 @@
 #include "exception_display.h"
 #include "magnifier_images.h"
 #include "qt_text.h"
+#include "screen_scaling.h"
 #include "tform.h"
 
 #include "common/product_settings.h"
@@ -20,8 +21,10 @@ void TApplication::chooseScreenScaling() {
     // Whole multiples of the screen's resolution become the device pixel ratio; what remains
     // (120 dpi is 1.25 times 96) goes to the window's own scaling rule, which lays it out again in
     // whole pixels, so that grid lines and text stay sharp instead of being drawn at fractional
-    // positions. QT_SCALE_FACTOR_ROUNDING_POLICY still overrides this.
+    // positions. QT_SCALE_FACTOR_ROUNDING_POLICY still overrides this. Factors that the user sets
+    // are split the same way.
     setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    keepWholeScaleFactors();
 }
 
 // The main window goes before the application object's own clean-up.

@@ -2,10 +2,13 @@
 
 #include "font_settings.h"
 #include "scalable_control.h"
+#include "screen_scaling.h"
 #include "tlabel.h"
+#include "window_manager_hints.h"
 
 #include "common/layout.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHash>
 
@@ -26,7 +29,21 @@ TForm::TForm(QWidget *parent) : QWidget(parent) {
 
 bool TForm::event(QEvent *event) {
     applyFontSetting(*this, *event);
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WinIdChange) {
+        offerOnlyMoveMinimiseAndClose(*this);
+    }
+    return handled;
+}
+
+// A window manager may still maximise the window or make it fill the screen when asked to (some
+// offer that for every window); the window has one size, so it goes back to it.
+void TForm::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    constexpr Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & sized)) {
+        setWindowState(windowState() & ~sized);
+    }
 }
 
 void TForm::loaded() {
@@ -50,7 +67,8 @@ void TForm::loaded() {
 }
 
 void TForm::applyScalingRule() {
-    if (const int dpi = logicalDpiY(); dpi != designPixelsPerInch && font().pixelSize() > 0) {
+    if (const int dpi = qRound(logicalDpiY() * remainingScale(screen()));
+        dpi != designPixelsPerInch && font().pixelSize() > 0) {
         setFontHeight(*this, scaled(font().pixelSize(), dpi, designPixelsPerInch));
     }
     const int textHeight = QFontMetrics(font()).height();

@@ -13,7 +13,8 @@ public:
     // the client width and fixes the client size.
     void loaded();
 
-    // Adapts the layout to the screen: at another logical resolution the window's font height is
+    // Adapts the layout to the screen: at another logical resolution, or where the user's scale
+    // factor leaves a fraction to the window (screen_scaling.h), the window's font height is
     // scaled first; then, when text in the window's font is not 13 pixels high, every control's
     // position and size, every font of a control's own and the client size are scaled by the
     // measured height over 13.
@@ -21,6 +22,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 signals:
     // Raised once, after the whole construction and before the window is first shown.

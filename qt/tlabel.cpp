@@ -1,8 +1,11 @@
 #include "tlabel.h"
 
 #include "font_settings.h"
+#include "text_contrast.h"
 
 #include <QMouseEvent>
+#include <QPalette>
+#include <QVariant>
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -29,6 +32,27 @@ void TLabel::changeEvent(QEvent *event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         adjustSize();
+    }
+    if (event->type() == QEvent::PaletteChange) {
+        keepCaptionReadable();
+    }
+}
+
+// The caption keeps the colour the form description gives it where that reads against the
+// window's background, as navy does on a light desktop; on a dark one it is lightened until it
+// reads. Setting the colour brings one more palette change, which finds nothing to do.
+void TLabel::keepCaptionReadable() {
+    const QVariant given = property("fontColor");
+    if (!given.isValid()) {
+        return;
+    }
+    const QColor readable = readableTextColor(given.value<QColor>(),
+                                              palette().color(QPalette::Active, QPalette::Window));
+    if (palette().color(QPalette::Active, QPalette::WindowText) != readable) {
+        QPalette adjusted = palette();
+        adjusted.setColor(QPalette::WindowText, readable);
+        adjusted.setColor(QPalette::Text, readable);
+        setPalette(adjusted);
     }
 }
 

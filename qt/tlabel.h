@@ -33,5 +33,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void keepCaptionReadable();
+
     ClickTracker clicks_;
 };

@@ -4,6 +4,9 @@
 
 #include "common/layout.h"
 
+#include "row_announcer.h"
+
+#include <QAccessible>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -184,6 +187,26 @@ void TValueListEditor::paintEvent(QPaintEvent *event) {
         painter.setPen(pen);
         painter.drawRect(row.adjusted(0, 0, -1, -1));
     }
+}
+
+// Qt's table view tells screen readers that the new current cell has the keyboard focus even
+// while the keyboard is in the search box, and a screen reader then follows it into the list at
+// every key typed. While the list does not have the focus, the new row is announced instead.
+void TValueListEditor::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
+    if (hasFocus() || !current.isValid()) {
+        QTableView::currentChanged(current, previous);
+        return;
+    }
+    QAbstractItemView::currentChanged(current, previous);
+    if (!QAccessible::isActive() || !isVisible()) {
+        return;
+    }
+    if (!announcer_) {
+        announcer_ = new RowAnnouncer(window());
+    }
+    const QString name = model_.data(current.siblingAtColumn(0), Qt::DisplayRole).toString();
+    const QString value = model_.data(current.siblingAtColumn(1), Qt::DisplayRole).toString();
+    announcer_->announce(name.isEmpty() ? value : name + u' ' + value);
 }
 
 void TValueListEditor::focusInEvent(QFocusEvent *event) {

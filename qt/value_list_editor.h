@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+class RowAnnouncer;
 class TitleHeader;
 
 // The directory list: a title row ("Country Name", "Dialing Code") that stays put above rows of
@@ -53,6 +54,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,4 +67,5 @@ private:
     ValueListModel model_;
     TitleHeader *titleRow_;
     int wheelRemainder_ = 0;
+    RowAnnouncer *announcer_ = nullptr; // made when first needed, owned by the window
 };

@@ -12,6 +12,11 @@ packages=(
     fonts-dejavu-core
     # end-to-end test and screenshots: a virtual X server, input, a screen reader's view
     xvfb xauth xdotool xclip x11-xserver-utils x11-utils dbus at-spi2-core python3-pyatspi imagemagick
+    # a real window manager for the window's frame and hints; Wayland: a compositor and Qt's
+    # Wayland platform
+    openbox weston qt6-wayland
+    # a real screen reader (about 65 packages, 120 MB installed)
+    orca
     # fuzzing the search with libFuzzer under the sanitizers
     clang libclang-rt-14-dev
     # install and package checks: desktop entry, AppStream, .deb, Windows icons and resources

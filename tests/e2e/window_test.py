@@ -546,12 +546,15 @@ def read_lines(path):
         return lines.read().splitlines()
 
 
-ANNOUNCEMENTS = ["object:state-changed:selected", "object:state-changed:focused"]
+ANNOUNCEMENTS = ["object:state-changed:selected", "object:state-changed:focused",
+                 "object:state-changed:showing"]
 
 
 def test_announcements(window, options, scaled):
-    """A move of the current row, by a key in the list or by a search, reaches a screen reader:
-    the new row's cell says it is selected now and has the focus."""
+    """A move of the current row reaches a screen reader. By a key in the list, the new row's
+    cell says it is selected now and has the focus. By a search typed in the box, the cell says
+    it is selected, but no cell claims the focus, which stays in the box: a notification that
+    shows the new row tells it instead."""
     window.focus()
 
     def announced_cells(kind):
@@ -560,18 +563,28 @@ def test_announcements(window, options, scaled):
                 if event.type == kind and event.detail1 == 1
                 and event.source.parent == window.list]
 
+    def notifications():
+        return [event.source.name for event in window.events if event.type == ANNOUNCEMENTS[2]
+                and event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION]
+
     for what, keys, row, name, value in (
             ("Down in the list", ["key", "Down"], 2, "Albania", "+355"),
             ("a search typed in the box", ["type", "Cuba"], 57, "Cuba", "+53")):
         window.events.clear()
         run("xdotool", *keys)
         expect_row(window, f"row after {what}", row, name, value)
-        for kind in ANNOUNCEMENTS:
-            wait_for(f"last cell announced by {kind} after {what}",
-                     lambda: announced_cells(kind)[-1:], [name])
+        wait_for(f"last cell announced as selected after {what}",
+                 lambda: announced_cells(ANNOUNCEMENTS[0])[-1:], [name])
         if what.startswith("Down"):
+            wait_for(f"last cell announced as focused after {what}",
+                     lambda: announced_cells(ANNOUNCEMENTS[1])[-1:], [name])
             run("xdotool", "key", "Tab")
             wait_for("search box focused by Tab", lambda: "focused" in states(window.box), True)
+        else:
+            wait_for(f"last notification after {what}", lambda: notifications()[-1:],
+                     [f"{name} {value}"])
+            check(f"cells announced as focused after {what}",
+                  announced_cells(ANNOUNCEMENTS[1]), [])
     check("search box keeps the keyboard", "focused" in states(window.box), True)
 
 
