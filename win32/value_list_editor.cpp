@@ -108,10 +108,15 @@ int TValueListEditor::Row() const {
 }
 
 void TValueListEditor::SelectRow(int row) {
-    if (row == Row()) {
+    const int current = Row();
+    if (row == current) {
         return;
     }
-    setItemState(handle_, -1, 0);
+    // Only the two rows concerned change: a change of every row would cost the list a round of
+    // notifications and invalidations per row.
+    if (current > 0) {
+        setItemState(handle_, current - 1, 0);
+    }
     setItemState(handle_, row - 1, LVIS_SELECTED | LVIS_FOCUSED);
     SendMessageW(handle_, LVM_SETSELECTIONMARK, 0, row - 1);
     SendMessageW(handle_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row - 1), FALSE);
