@@ -16,6 +16,12 @@ packages=(
     clang libclang-rt-14-dev
     # install and package checks: desktop entry, AppStream, .deb, Windows icons and resources
     desktop-file-utils appstream dpkg-dev file icoutils binutils-mingw-w64-x86-64
+    # the Windows program: MinGW-w64 cross compilers and binutils for x86-64 and 32-bit x86,
+    # GoogleTest's sources to build it for Windows; Wine (64-bit only: with wine32 present the
+    # wine wrapper picks a loader this kernel may not run) with its own Tahoma, a clipboard tool
+    # and locale data for the end-to-end tests
+    g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-i686 googletest
+    wine wine64 fonts-wine xclip locales
 )
 
 missing=()

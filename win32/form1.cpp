@@ -37,8 +37,8 @@ int systemDpi() {
 // Windows 10 knows each monitor's resolution; older systems have the one system resolution.
 int windowDpi(HWND window) {
     using GetDpiForWindow = UINT(WINAPI *)(HWND);
-    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindow>(
-        reinterpret_cast<void *>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindow>(reinterpret_cast<void *>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
     return getDpiForWindow ? static_cast<int>(getDpiForWindow(window)) : systemDpi();
 }
 
@@ -115,8 +115,8 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance) {
         registerWindowClass(instance_, windowProc);
         const std::wstring caption = widen(texts::caption);
         CreateWindowExW(0, windowClassName, caption.c_str(), frameStyle, CW_USEDEFAULT,
-                        CW_USEDEFAULT, layout::clientWidth, layout::clientHeight, nullptr,
-                        nullptr, instance_, this);
+                        CW_USEDEFAULT, layout::clientWidth, layout::clientHeight, nullptr, nullptr,
+                        instance_, this);
         if (!handle_) {
             throw Exception("The main window cannot be created");
         }
@@ -161,19 +161,27 @@ void TForm1::createControls() {
             break;
         case edit1Id:
             Edit1.attach(created);
-            Edit1.OnClick = [this] { Edit1Click(); };
-            Edit1.OnKeyUp = [this] { Edit1KeyUp(); };
+            Edit1.OnClick = [this] {
+                Edit1Click();
+            };
+            Edit1.OnKeyUp = [this] {
+                Edit1KeyUp();
+            };
             break;
         case image1Id:
             Image1.Handle = created;
             break;
         case label2Id:
             Label2.attach(created);
-            Label2.OnClick = [this] { Label2Click(); };
+            Label2.OnClick = [this] {
+                Label2Click();
+            };
             break;
         case label3Id:
             Label3.attach(created);
-            Label3.OnClick = [this] { Label3Click(); };
+            Label3.OnClick = [this] {
+                Label3Click();
+            };
             break;
         default:
             break;
@@ -210,7 +218,9 @@ void TForm1::applyLayout(int dpi) {
             divider_ = layout::designTextHeight;
         }
     }
-    const auto scale = [this](int value) { return layout::scaled(value, multiplier_, divider_); };
+    const auto scale = [this](int value) {
+        return layout::scaled(value, multiplier_, divider_);
+    };
     searchFont_ = createFont(scale(layout::searchFontHeight), true, false);
     linkFont_ = createFont(scale(layout::linkFontHeight), false, true);
 
@@ -236,8 +246,8 @@ void TForm1::applyLayout(int dpi) {
             width = static_cast<int>(caption.cx);
             height = static_cast<int>(caption.cy);
         }
-        SetWindowPos(window, nullptr, scale(control.bounds.left), scale(control.bounds.top),
-                     width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(window, nullptr, scale(control.bounds.left), scale(control.bounds.top), width,
+                     height, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     if (ValueListEditor1.Handle()) {
         SendMessageW(ValueListEditor1.Handle(), LVM_SETCOLUMNWIDTH, 0,
@@ -274,7 +284,8 @@ void TForm1::Edit1KeyUp() {
     // The search sees the list's strings and the box's text through the list operations.
     class Operations : public DirectoryList {
     public:
-        Operations(TValueListEditor &list, std::string text) : list_(list), text_(std::move(text)) {}
+        Operations(TValueListEditor &list, std::string text)
+            : list_(list), text_(std::move(text)) {}
         int rowCount() const override { return list_.RowCount(); }
         std::string_view entry(int i) const override {
             return list_.Strings()[static_cast<std::size_t>(i)];
@@ -291,13 +302,18 @@ void TForm1::Edit1KeyUp() {
     codeSearch(operations);
 }
 
-void TForm1::Label2Click() { openPage(aboutPageAddress()); }
+void TForm1::Label2Click() {
+    openPage(aboutPageAddress());
+}
 
-void TForm1::Label3Click() { openPage(contactPageAddress()); }
+void TForm1::Label3Click() {
+    openPage(contactPageAddress());
+}
 
 LRESULT CALLBACK TForm1::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto *form = static_cast<TForm1 *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        auto *form =
+            static_cast<TForm1 *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
         form->handle_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
     }

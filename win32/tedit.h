@@ -10,7 +10,7 @@ namespace phonatlas::win32 {
 
 // The search box: a native edit control with the two events the window handles. OnClick is a
 // left click pressed and released inside the box; OnKeyUp every key release while the box has
-// the focus (a held key's repeats send no release, so a held key counts once, at its release).
+// the focus (a held key repeats as presses alone, so it counts once, at its release).
 class TEdit {
 public:
     TEdit() = default;

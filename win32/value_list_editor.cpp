@@ -53,8 +53,7 @@ void TValueListEditor::attach(HWND handle, int rowHeight, int nameColumnWidth) {
     handle_ = handle;
     rowHeight_ = rowHeight;
     header_ = reinterpret_cast<HWND>(SendMessageW(handle_, LVM_GETHEADER, 0, 0));
-    SendMessageW(handle_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
-                 LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    SendMessageW(handle_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
     SetWindowSubclass(handle_, listProc, 0, reinterpret_cast<DWORD_PTR>(this));
     if (header_) {
         SetWindowSubclass(header_, headerProc, 0, reinterpret_cast<DWORD_PTR>(this));
@@ -103,7 +102,8 @@ void TValueListEditor::AddStrings(std::span<const std::string_view> strings) {
 }
 
 int TValueListEditor::Row() const {
-    const auto item = SendMessageW(handle_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
+    const auto item =
+        SendMessageW(handle_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
     return static_cast<int>(item) + 1;
 }
 
@@ -117,7 +117,9 @@ void TValueListEditor::SelectRow(int row) {
     SendMessageW(handle_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row - 1), FALSE);
 }
 
-int TValueListEditor::itemHeight() const { return rowHeight_ + 1; }
+int TValueListEditor::itemHeight() const {
+    return rowHeight_ + 1;
+}
 
 void TValueListEditor::drawItem(const DRAWITEMSTRUCT &item) const {
     if (item.itemID >= names_.size()) {
@@ -209,8 +211,8 @@ LRESULT TValueListEditor::drawTitleRow(NMCUSTOMDRAW &draw) const {
     return CDRF_SKIPDEFAULT;
 }
 
-LRESULT CALLBACK TValueListEditor::listProc(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+LRESULT CALLBACK TValueListEditor::listProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                            UINT_PTR, DWORD_PTR self) {
     LRESULT result = 0;
     guarded([&] {
         result = reinterpret_cast<TValueListEditor *>(self)->handleListMessage(window, message,

@@ -300,7 +300,6 @@ def case_typing(window, options):
     window.click_control(edit)
     wait_for("the cleared box", window.text, "")
     check("no search on a click", window.row(), 1)
-    previous_top = 1
     for typed, row, name, value in SEARCHES:
         before = window.state()["list"]
         xdotool("type", "--delay", "40", "--", typed)
@@ -318,12 +317,10 @@ def case_typing(window, options):
             check(f"scrolled down to {typed!r}", lst["top"] + lst["perPage"] - 1, row)
         else:
             check(f"scrolled up to {typed!r}", lst["top"], row)
-        previous_top = lst["top"]
-        cells = window.inspector.ask("rows")["rows"][row - 1]
+        cells = window.inspector.ask(f"row {row}")["cells"]
         check(f"cells of row {row}", tuple(cells), (name, value))
         clear_box(window)
         wait_for("row 1 for the empty box", window.row, 1)
-    del previous_top
 
 
 def case_held_key(window, options):
@@ -335,13 +332,16 @@ def case_held_key(window, options):
     wait_for("the cleared box", window.text, "")
     xdotool("type", "--delay", "40", "Zambi")
     wait_for("the typed text", window.text, "Zambi", 0)
-    # Row 6 becomes current by a click in the list; then the box gets the focus by a click.
+    # The sixth row in view becomes current by a click in the list; then the box gets the focus
+    # by a click.
     lst = window.state()["list"]
-    window.click_client(lst["rect"][0] + 30, lst["topItem"][1] + lst["rect"][1] + 1 + 19 * 5 + 9)
-    wait_for("the clicked row", window.row, 6)
+    clicked = lst["top"] + 5
+    window.click_client(lst["rect"][0] + 30,
+                        lst["rect"][1] + 1 + lst["topItem"][1] + lst["topItem"][3] * 5 + 9)
+    wait_for("the clicked row", window.row, clicked)
+    # Clicked right of the text, the caret goes to its end; a click does not search.
     window.click_control(state["edit"]["rect"], dx=state["edit"]["rect"][2] - 5)
     wait_for("focus in the box", lambda: window.state()["focus"], "edit")
-    xdotool("key", "End")
     # "a" held: its first press makes "Zambia", which alone would select row 253; the repeats
     # make a text that matches nothing. Only a release before the last would select row 253.
     xdotool("keydown", "a")
@@ -350,8 +350,8 @@ def case_held_key(window, options):
     xdotool("keyup", "a")
     if repeated["edit"]["length"] < len("Zambiaaa"):
         raise Failure(f"the held key did not repeat: {repeated['edit']['text']!r}")
-    check("row while the key is held", repeated["list"]["selected"], 6)
-    wait_for("row after the release", window.row, 6)
+    check("row while the key is held", repeated["list"]["selected"], clicked)
+    wait_for("row after the release", window.row, clicked)
 
 
 def case_tab(window, options):
@@ -439,12 +439,13 @@ def case_links(window, options):
     window.click_control(statics[1]["rect"])
     window.click_control(statics[2]["rect"])
     window.click_control(statics[1]["rect"])
-    expected = [options.about_url, options.contact_url, options.about_url]
+    # The shell starts the three openings side by side: the order they record in is free.
+    expected = sorted([options.about_url, options.contact_url, options.about_url])
 
     def opened():
         try:
             with open(pages, encoding="utf-8") as record:
-                return record.read().split()
+                return sorted(record.read().split())
         except FileNotFoundError:
             return []
     wait_for("pages opened", opened, expected, 1.0)
@@ -486,9 +487,8 @@ def case_typing_short(window):
 def case_cyrillic_code_page(window, options):
     """Under a Russian ANSI code page the list still shows the table's own letters."""
     check("ANSI code page", window.inspector.ask("acp")["acp"], 1251)
-    rows = window.inspector.ask("rows")["rows"]
     for number, cells in SPECIAL_ROWS.items():
-        check(f"row {number}", tuple(rows[number - 1]), cells)
+        check(f"row {number}", tuple(window.inspector.ask(f"row {number}")["cells"]), cells)
     case_typing_short(window)
 
 
@@ -514,13 +514,14 @@ def case_paste(window, options):
     wait_for("focus in the box", lambda: window.state()["focus"], "edit", 0)
     check("selection", window.state()["edit"]["selection"], [0, size])
     time.sleep(0.5)
-    started = time.monotonic()
+    # The inspector watches the list from just before the key until the row for "z" shows.
+    check("watching", window.inspector.ask("watch 253"), {"watching": 253})
     xdotool("type", "z")
-    wait_for("row for z", window.row, 253, 0)
-    answered = time.monotonic() - started
-    print(f"the key after the paste was answered in {answered * 1000:.0f} ms")
-    if answered > RESPONSE_BOUND:
-        raise Failure(f"the window took {answered * 1000:.0f} ms to answer the key")
+    answer = json.loads(window.inspector.process.stdout.readline())
+    check("row for z", answer["row"], 253)
+    print(f"the key after the paste was answered in {answer['ms']} ms")
+    if answer["ms"] > RESPONSE_BOUND * 1000:
+        raise Failure(f"the window took {answer['ms']} ms to answer the key")
     check("text", window.text(), "z")
 
 

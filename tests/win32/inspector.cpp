@@ -5,6 +5,9 @@
 //   wait      waits (up to 30 s) until the main window is shown
 //   state     the window, the search box, the list, the picture, the links and the focus
 //   rows      the title row and every row's two cells, as the list holds them
+//   row N     the two cells of row N (1 for the first entry)
+//   watch N   answers at once, then again when row N is the selected one (or after 10 s), with
+//             the milliseconds it took
 //   zero H    the height of the text "0" in Tahoma at H pixels, as this system draws it
 //   acp       the ANSI code page this system runs with
 //   close     asks the main window to close (WM_CLOSE), as its close button does
@@ -66,7 +69,8 @@ std::wstring className(HWND window) {
 std::wstring windowText(HWND window) {
     const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const auto copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    const auto copied =
+        SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(copied));
     return text;
 }
@@ -100,11 +104,13 @@ public:
     RemoteBuffer(HWND window, std::size_t size) : size_(size) {
         DWORD process = 0;
         GetWindowThreadProcessId(window, &process);
-        process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process);
+        process_ =
+            OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process);
         if (!process_) {
             throw std::runtime_error("cannot open the window's process");
         }
-        address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        address_ =
+            VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
         if (!address_) {
             CloseHandle(process_);
             throw std::runtime_error("cannot allocate memory in the window's process");
@@ -182,7 +188,8 @@ void requireWindow() {
 std::string focusName(HWND list, HWND edit) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(mainWindow, nullptr), &info) || !info.hwndFocus) {
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(mainWindow, nullptr), &info) ||
+        !info.hwndFocus) {
         return "\"none\"";
     }
     if (info.hwndFocus == list) {
@@ -208,37 +215,39 @@ std::string state() {
     out << "{\"window\":{\"caption\":" << json(windowText(mainWindow))
         << ",\"style\":" << GetWindowLongW(mainWindow, GWL_STYLE)
         << ",\"exStyle\":" << GetWindowLongW(mainWindow, GWL_EXSTYLE) << ",\"client\":["
-        << client.right << ',' << client.bottom << "],\"origin\":[" << origin.x << ','
-        << origin.y << "],\"visible\":" << (IsWindowVisible(mainWindow) ? "true" : "false")
+        << client.right << ',' << client.bottom << "],\"origin\":[" << origin.x << ',' << origin.y
+        << "],\"visible\":" << (IsWindowVisible(mainWindow) ? "true" : "false")
         << ",\"foreground\":" << (GetForegroundWindow() == mainWindow ? "true" : "false") << '}';
 
     const std::wstring text = windowText(edit);
     DWORD start = 0;
     DWORD end = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    out << ",\"edit\":{\"length\":" << text.size() << ",\"text\":"
-        << (text.size() <= 4096 ? json(text) : "null") << ",\"selection\":[" << start << ','
-        << end << "],\"rect\":" << json(placement(edit))
+    out << ",\"edit\":{\"length\":" << text.size()
+        << ",\"text\":" << (text.size() <= 4096 ? json(text) : "null") << ",\"selection\":["
+        << start << ',' << end << "],\"rect\":" << json(placement(edit))
         << ",\"style\":" << GetWindowLongW(edit, GWL_STYLE)
         << ",\"exStyle\":" << GetWindowLongW(edit, GWL_EXSTYLE) << '}';
 
     RECT listClient{};
     GetClientRect(list, &listClient);
-    const auto selected = SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
+    const auto selected =
+        SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
     const auto focused = SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED);
     const auto top = SendMessageW(list, LVM_GETTOPINDEX, 0, 0);
     const RECT firstItem = itemRect(list, static_cast<int>(top));
-    out << ",\"list\":{\"selected\":" << selected + 1 << ",\"selectedCount\":"
-        << SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0) << ",\"focused\":" << focused + 1
-        << ",\"top\":" << top + 1 << ",\"perPage\":" << SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0)
+    out << ",\"list\":{\"selected\":" << selected + 1
+        << ",\"selectedCount\":" << SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0)
+        << ",\"focused\":" << focused + 1 << ",\"top\":" << top + 1
+        << ",\"perPage\":" << SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0)
         << ",\"count\":" << SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) << ",\"widths\":["
         << SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0) << ','
         << SendMessageW(list, LVM_GETCOLUMNWIDTH, 1, 0) << "],\"client\":[" << listClient.right
         << ',' << listClient.bottom << "],\"rect\":" << json(placement(list))
         << ",\"headerRect\":" << json(placement(header)) << ",\"topItem\":" << json(firstItem)
         << ",\"style\":" << GetWindowLongW(list, GWL_STYLE)
-        << ",\"exStyle\":" << GetWindowLongW(list, GWL_EXSTYLE) << ",\"listExStyle\":"
-        << SendMessageW(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) << '}';
+        << ",\"exStyle\":" << GetWindowLongW(list, GWL_EXSTYLE)
+        << ",\"listExStyle\":" << SendMessageW(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) << '}';
 
     out << ",\"statics\":[";
     for (int index = 0;; ++index) {
@@ -258,7 +267,8 @@ std::string rows() {
     requireWindow();
     HWND list = childOfClass(WC_LISTVIEWW);
     HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
-    RemoteBuffer buffer(list, sizeof(LVITEMW) + sizeof(HDITEMW) + (textCapacity + 1) * sizeof(wchar_t));
+    RemoteBuffer buffer(list,
+                        sizeof(LVITEMW) + sizeof(HDITEMW) + (textCapacity + 1) * sizeof(wchar_t));
     std::ostringstream out;
     out << "{\"titles\":[" << json(titleText(header, buffer, 0)) << ','
         << json(titleText(header, buffer, 1)) << "],\"rows\":[";
@@ -269,6 +279,33 @@ std::string rows() {
     }
     out << "]}";
     return out.str();
+}
+
+std::string row(int number) {
+    requireWindow();
+    HWND list = childOfClass(WC_LISTVIEWW);
+    RemoteBuffer buffer(list, sizeof(LVITEMW) + (textCapacity + 1) * sizeof(wchar_t));
+    return "{\"cells\":[" + json(cellText(list, buffer, number - 1, 0)) + ',' +
+           json(cellText(list, buffer, number - 1, 1)) + "]}";
+}
+
+// Polls only the one message that tells the selected row, so that the answer comes as soon as
+// the window has answered.
+std::string watch(int number) {
+    requireWindow();
+    HWND list = childOfClass(WC_LISTVIEWW);
+    std::cout << "{\"watching\":" << number << '}' << std::endl;
+    const ULONGLONG start = GetTickCount64();
+    LRESULT selected = -1;
+    while (GetTickCount64() - start < 10000) {
+        selected = SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) + 1;
+        if (selected == number) {
+            break;
+        }
+        Sleep(1);
+    }
+    return "{\"row\":" + std::to_string(selected) +
+           ",\"ms\":" + std::to_string(GetTickCount64() - start) + "}";
 }
 
 std::string zeroHeight(int pixels) {
@@ -314,6 +351,14 @@ int main() {
                 answer = state();
             } else if (verb == "rows") {
                 answer = rows();
+            } else if (verb == "row") {
+                int number = 0;
+                command >> number;
+                answer = row(number);
+            } else if (verb == "watch") {
+                int number = 0;
+                command >> number;
+                answer = watch(number);
             } else if (verb == "zero") {
                 int pixels = 0;
                 command >> pixels;
@@ -330,7 +375,10 @@ int main() {
                 throw std::runtime_error("unknown command: " + verb);
             }
         } catch (const std::exception &failure) {
-            answer = "{\"error\":" + json(std::wstring(failure.what(), failure.what() + std::strlen(failure.what()))) + "}";
+            answer =
+                "{\"error\":" +
+                json(std::wstring(failure.what(), failure.what() + std::strlen(failure.what()))) +
+                "}";
         }
         std::cout << answer << std::endl;
     }

@@ -1,0 +1,312 @@
+// The window in process: TForm1 driven with real input messages through the program's own
+// message dispatch, for what only the inside can provoke or see.
+#include "application.h"
+#include "common/exceptions.h"
+#include "form1.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+using phonatlas::win32::Form1;
+using phonatlas::win32::TForm1;
+
+namespace {
+
+// The caption the error box must have: this program's file name, cut before its first '.'.
+constexpr wchar_t testTitle[] = L"phonatlas_win32_tests";
+
+// Dispatches what is queued, as the program's message loop does.
+void pumpMessages() {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (!Form1 || !IsDialogMessageW(Form1->Handle(), &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+}
+
+void releaseKey(HWND window, WPARAM key) {
+    PostMessageW(window, WM_KEYDOWN, key, 1);
+    PostMessageW(window, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+    pumpMessages();
+}
+
+LPARAM at(int x, int y) {
+    return MAKELPARAM(x, y);
+}
+
+void turnWheel(HWND window, int delta) {
+    PostMessageW(
+        window, WM_MOUSEWHEEL,
+        static_cast<WPARAM>(static_cast<unsigned>(static_cast<std::uint16_t>(delta)) << 16), 0);
+    pumpMessages();
+}
+
+// Presses the boxes that the window shows from another thread, keeping what each said.
+class BoxWatcher {
+public:
+    struct Box {
+        std::wstring caption;
+        std::wstring text;
+        bool errorIcon;
+    };
+
+    BoxWatcher() : thread_([this] { watch(); }) {}
+    ~BoxWatcher() {
+        stop_ = true;
+        thread_.join();
+    }
+    std::vector<Box> boxes() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return boxes_;
+    }
+
+private:
+    // A dialog box of this process on the screen: the error box.
+    static HWND shownBox() {
+        HWND found = nullptr;
+        EnumWindows(
+            [](HWND window, LPARAM result) {
+                wchar_t name[16] = {};
+                DWORD process = 0;
+                GetWindowThreadProcessId(window, &process);
+                GetClassNameW(window, name, 16);
+                if (process == GetCurrentProcessId() && IsWindowVisible(window) &&
+                    std::wstring(name) == L"#32770") {
+                    *reinterpret_cast<HWND *>(result) = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&found));
+        return found;
+    }
+
+    void watch() {
+        HICON error = LoadIconW(nullptr, IDI_ERROR);
+        while (!stop_) {
+            HWND box = shownBox();
+            if (box) {
+                wchar_t caption[256] = {};
+                wchar_t text[1024] = {};
+                GetWindowTextW(box, caption, 256);
+                GetDlgItemTextW(box, 0xFFFF, text, 1024);
+                bool errorIcon = false;
+                for (HWND child = GetWindow(box, GW_CHILD); child;
+                     child = GetWindow(child, GW_HWNDNEXT)) {
+                    if (reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == error) {
+                        errorIcon = true;
+                    }
+                }
+                boxes_.push_back({caption, text, errorIcon});
+                SendMessageW(box, WM_COMMAND, IDOK, 0);
+                while (IsWindow(box)) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    std::vector<Box> boxes_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+class Form1Test : public testing::Test {
+protected:
+    void SetUp() override {
+        form_ = std::make_unique<TForm1>(GetModuleHandleW(nullptr));
+        ShowWindow(form_->Handle(), SW_SHOWNORMAL);
+        pumpMessages();
+    }
+    void TearDown() override {
+        form_.reset();
+        pumpMessages();
+    }
+    TForm1 &form() { return *form_; }
+    HWND list() { return form_->ValueListEditor1.Handle(); }
+    HWND box() { return form_->Edit1.Handle(); }
+    int topRow() { return static_cast<int>(SendMessageW(list(), LVM_GETTOPINDEX, 0, 0)) + 1; }
+
+private:
+    std::unique_ptr<TForm1> form_;
+};
+
+TEST_F(Form1Test, StartsWithTheFirstRowAndThePlaceholder) {
+    EXPECT_EQ(Form1, &form());
+    EXPECT_EQ(form().ValueListEditor1.RowCount(), 256);
+    EXPECT_EQ(form().ValueListEditor1.Row(), 1);
+    EXPECT_EQ(topRow(), 1);
+    EXPECT_EQ(form().Edit1.Text(), L"Search...");
+}
+
+struct FontCase {
+    const char *control;
+    int height;
+    int weight;
+    bool underline;
+};
+
+TEST_F(Form1Test, ControlsHaveTheirFonts) {
+    const std::pair<HWND, FontCase> cases[] = {
+        {list(), {"list", -11, FW_NORMAL, false}},
+        {box(), {"search box", -19, FW_BOLD, false}},
+        {form().Label2.Handle(), {"credit link", -11, FW_NORMAL, true}},
+        {form().Label3.Handle(), {"contact link", -11, FW_NORMAL, true}},
+    };
+    for (const auto &[window, expected] : cases) {
+        LOGFONTW font{};
+        ASSERT_TRUE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)),
+                               sizeof font, &font))
+            << expected.control;
+        EXPECT_STREQ(font.lfFaceName, L"Tahoma") << expected.control;
+        EXPECT_EQ(font.lfHeight, expected.height) << expected.control;
+        EXPECT_EQ(font.lfWeight, expected.weight) << expected.control;
+        EXPECT_EQ(font.lfUnderline != 0, expected.underline) << expected.control;
+    }
+}
+
+TEST_F(Form1Test, LinksAreNavyWithTheHandPointer) {
+    for (HWND label : {form().Label2.Handle(), form().Label3.Handle()}) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        SendMessageW(form().Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                     reinterpret_cast<LPARAM>(label));
+        EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 128));
+        DeleteDC(dc);
+        SetCursor(nullptr);
+        SendMessageW(label, WM_SETCURSOR, reinterpret_cast<WPARAM>(label),
+                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
+    }
+}
+
+TEST_F(Form1Test, ClickPressedAndReleasedInsideClearsOnlyThePlaceholder) {
+    RECT client{};
+    GetClientRect(box(), &client);
+    // Pressed inside, released outside: no click.
+    PostMessageW(box(), WM_LBUTTONDOWN, MK_LBUTTON, at(10, 10));
+    PostMessageW(box(), WM_LBUTTONUP, 0, at(10, client.bottom + 40));
+    pumpMessages();
+    EXPECT_EQ(form().Edit1.Text(), L"Search...");
+
+    const struct {
+        const wchar_t *before;
+        const wchar_t *after;
+    } cases[] = {{L"Search...", L""},
+                 {L"search...", L"search..."},
+                 {L"Search... ", L"Search... "},
+                 {L"", L""}};
+    for (const auto &test : cases) {
+        form().Edit1.SetText(test.before);
+        form().ValueListEditor1.SelectRow(9);
+        PostMessageW(box(), WM_LBUTTONDOWN, MK_LBUTTON, at(10, 10));
+        PostMessageW(box(), WM_LBUTTONUP, 0, at(10, 10));
+        pumpMessages();
+        EXPECT_EQ(form().Edit1.Text(), test.after) << test.before;
+        EXPECT_EQ(form().ValueListEditor1.Row(), 9) << "a click does not search";
+    }
+}
+
+TEST_F(Form1Test, KeyReleaseSearchesOnceWhateverTheKey) {
+    form().Edit1.SetText(L"C\u00d4");
+    releaseKey(box(), VK_RIGHT);
+    EXPECT_EQ(form().ValueListEditor1.Row(), 55);
+    form().Edit1.SetText(L"+44");
+    releaseKey(box(), VK_SHIFT);
+    EXPECT_EQ(form().ValueListEditor1.Row(), 239);
+    form().Edit1.SetText(L"Zx");
+    releaseKey(box(), 'X');
+    EXPECT_EQ(form().ValueListEditor1.Row(), 239) << "no match leaves the row";
+}
+
+TEST_F(Form1Test, SelectRowIsANoOpOnTheCurrentRowAndOtherwiseScrollsLeast) {
+    auto &grid = form().ValueListEditor1;
+    const int perPage = static_cast<int>(SendMessageW(list(), LVM_GETCOUNTPERPAGE, 0, 0));
+    grid.SelectRow(40);
+    EXPECT_EQ(topRow(), 40 - perPage + 1) << "a row below the view is the last in full view";
+    grid.SelectRow(20);
+    EXPECT_EQ(topRow(), 20) << "a row above the view is the first in view";
+    grid.SelectRow(21);
+    EXPECT_EQ(topRow(), 20) << "a row in view does not scroll";
+    SendMessageW(list(), LVM_SCROLL, 0, 19 * 100);
+    const int scrolled = topRow();
+    grid.SelectRow(21);
+    EXPECT_EQ(topRow(), scrolled) << "the current row, out of view, does not scroll";
+    EXPECT_EQ(SendMessageW(list(), LVM_GETSELECTEDCOUNT, 0, 0), 1);
+}
+
+TEST_F(Form1Test, WheelMovesTheRowAndTypingInTheListDoesNothing) {
+    SetFocus(list());
+    turnWheel(list(), -WHEEL_DELTA * 3);
+    EXPECT_EQ(form().ValueListEditor1.Row(), 4);
+    turnWheel(list(), WHEEL_DELTA / 2);
+    EXPECT_EQ(form().ValueListEditor1.Row(), 4) << "half a notch";
+    turnWheel(list(), WHEEL_DELTA / 2);
+    EXPECT_EQ(form().ValueListEditor1.Row(), 3);
+    for (const wchar_t typed : {L'z', L'Z', L'c', L' '}) {
+        PostMessageW(list(), WM_CHAR, typed, 1);
+        pumpMessages();
+        EXPECT_EQ(form().ValueListEditor1.Row(), 3) << static_cast<char>(typed);
+    }
+}
+
+// A handler that throws: the failure is shown in the error box (an EAbort silently) and the
+// window goes on answering keys.
+struct FailureCase {
+    const char *name;
+    std::function<void()> thrower;
+    std::vector<std::wstring> boxes;
+};
+
+class HandlerFailureTest : public Form1Test, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(HandlerFailureTest, IsShownOnceAndTheWindowGoesOn) {
+    BoxWatcher watcher;
+    form().Edit1.OnKeyUp = GetParam().thrower;
+    releaseKey(box(), 'A');
+    const auto boxes = watcher.boxes();
+    ASSERT_EQ(boxes.size(), GetParam().boxes.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_EQ(boxes[i].text, GetParam().boxes[i]);
+        EXPECT_EQ(boxes[i].caption, testTitle);
+        EXPECT_TRUE(boxes[i].errorIcon);
+    }
+    form().Edit1.OnKeyUp = [this] {
+        form().Edit1KeyUp();
+    };
+    form().Edit1.SetText(L"Zambia");
+    releaseKey(box(), 'A');
+    EXPECT_EQ(form().ValueListEditor1.Row(), 253);
+    EXPECT_TRUE(IsWindow(form().Handle()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, HandlerFailureTest,
+    testing::Values(FailureCase{"Message",
+                                [] { throw Exception("The handler failed"); },
+                                {L"The handler failed."}},
+                    FailureCase{"FullStop",
+                                [] { throw Exception("The handler failed."); },
+                                {L"The handler failed."}},
+                    FailureCase{"StandardException",
+                                [] { throw std::out_of_range("Row 300 is out of range"); },
+                                {L"Row 300 is out of range."}},
+                    FailureCase{"Abort", [] { throw EAbort(); }, {}},
+                    FailureCase{"NotAnException", [] { throw 42; }, {L""}}),
+    [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,51 @@
+# Checks a built .exe without running it, from what objdump reads in its headers: the format
+# (PE32 for 32-bit x86, PE32+ for x86-64), the GUI subsystem, imports from Windows' own DLLs only
+# (so no DLL has to come with the program), and the icon, version and manifest resources.
+#
+#   cmake -DOBJDUMP=<path> -DPROGRAM=<exe> -DFORMAT=pei-i386|pei-x86-64 -DMAGIC=PE32|PE32+
+#         -P pe_check.cmake
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND "${OBJDUMP}" -p "${PROGRAM}" OUTPUT_VARIABLE dump
+    RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} -p failed: ${errors}")
+endif()
+
+set(failures "")
+function(expect what regex)
+    if(NOT dump MATCHES "${regex}")
+        list(APPEND failures "${what}")
+        set(failures "${failures}" PARENT_SCOPE)
+    endif()
+endfunction()
+expect("file format ${FORMAT}" "file format ${FORMAT}\n")
+string(REPLACE "+" "\\+" magic_regex "${MAGIC}")
+expect("${MAGIC} header" "Magic[\t ]+[0-9a-f]+[\t ]+\\(${magic_regex}\\)")
+expect("GUI subsystem" "Subsystem[\t ]+00000002[\t ]+\\(Windows GUI\\)")
+# Resource types: 3 icon images, 14 icon groups (MAINICON among them), 16 version, 24 manifest.
+expect("icon images" "\n[0-9a-f]+   Entry: ID: 0x000003,")
+expect("MAINICON icon group" "Entry: name: [^\n]*: MAINICON,")
+expect("version record" "\n[0-9a-f]+   Entry: ID: 0x000010,")
+expect("manifest" "\n[0-9a-f]+   Entry: ID: 0x000018,")
+
+# Windows' own DLLs, which every supported Windows has.
+set(system_dlls advapi32.dll comctl32.dll gdi32.dll kernel32.dll msvcrt.dll shell32.dll
+    user32.dll)
+string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
+if(NOT imports)
+    list(APPEND failures "an import table")
+endif()
+foreach(import IN LISTS imports)
+    string(REPLACE "DLL Name: " "" dll "${import}")
+    string(TOLOWER "${dll}" dll)
+    if(NOT dll IN_LIST system_dlls)
+        list(APPEND failures "imports from Windows' own DLLs only, not ${dll}")
+    endif()
+endforeach()
+
+if(failures)
+    list(JOIN failures "\n  " failures)
+    message(FATAL_ERROR "${PROGRAM} lacks:\n  ${failures}")
+endif()
+list(JOIN imports ", " imports)
+message(STATUS "${PROGRAM}: ${FORMAT}, ${MAGIC}, Windows GUI; ${imports}")
