@@ -1,33 +1,106 @@
 #!/usr/bin/env bash
 # Renders magnifier.svg into the program's icon images:
 #   magnifier-16.png, magnifier-32.png, magnifier-48.png  (RGBA, for the window and the UI)
-#   phonatlas.ico  (Windows program icon: 48, 32 and 16 pixels at 4, 8 and 32 bits per pixel)
+#   phonatlas.ico  (Windows program icon: 48, 32 and 16 pixels at 4, then 8, then 32 bits per pixel)
 #   magnifier.ico  (Windows picture beside the search box: 48, 32 and 16 pixels at 32 bits)
+#   magnifier_pixels.inc  (the three PNG images' pixels as C++ arrays, built into the program so
+#                          that it shows them without loading an image decoder)
 #
-# Needs the Debian packages librsvg2-bin (rsvg-convert) and python3; make_ico.py uses
-# only the Python standard library.
+# Needs the Debian packages librsvg2-bin (rsvg-convert), imagemagick (convert) and
+# icoutils (icotool).
 #
-# The PNG and ICO files are committed next to the drawing, so building the program never
-# needs these tools. Run this again after changing magnifier.svg and commit the results.
+# These files are committed next to the drawing, so building the program never needs these
+# tools. Run this again after changing magnifier.svg and commit the results.
 # It can be run from any directory.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-for tool in rsvg-convert python3; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "make-icons.sh: $tool not found (apt-get install librsvg2-bin python3)" >&2
+for tool in rsvg-convert:librsvg2-bin convert:imagemagick icotool:icoutils; do
+    if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
+        echo "make-icons.sh: ${tool%%:*} not found (apt-get install ${tool#*:})" >&2
         exit 1
     fi
 done
 
-for size in 16 32 48; do
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+sizes=(48 32 16) # the order of the images in each icon file
+for size in "${sizes[@]}"; do
     rsvg-convert --width="$size" --height="$size" --format=png \
         --output="$here/magnifier-$size.png" "$here/magnifier.svg"
 done
 
-images=("$here/magnifier-48.png" "$here/magnifier-32.png" "$here/magnifier-16.png")
-python3 "$here/make_ico.py" --depths=4,8,32 "$here/phonatlas.ico" "${images[@]}"
-python3 "$here/make_ico.py" --depths=32 "$here/magnifier.ico" "${images[@]}"
+# The 4- and 8-bit images have no alpha channel, only a mask: a pixel under half opacity is
+# masked out (and black, so that it leaves the screen unchanged), every other pixel is opaque.
+# The masked pixels take one palette entry, so the visible ones get 15 or 255 colours. Without
+# dithering, which would only speckle images this small (at 8 bits this drawing keeps its exact
+# colours).
+palette_image() { # SIZE COLOURS OUTPUT
+    convert "$here/magnifier-$1.png" -channel A -threshold 50% +channel \
+        -background black -alpha background +dither -colors "$2" "png32:$3"
+}
 
-echo "Wrote magnifier-16.png, magnifier-32.png, magnifier-48.png, phonatlas.ico and magnifier.ico in $here"
+# icotool keeps a greater depth than asked, with only a warning, when the colours do not fit.
+icotool_create() { # OUTPUT [--bit-depth=N IMAGE]...
+    local output="$1"
+    shift
+    icotool --create --output="$output" "$@" 2>"$work/icotool.log"
+    if [ -s "$work/icotool.log" ]; then
+        cat "$work/icotool.log" >&2
+        echo "make-icons.sh: icotool could not write $output as asked" >&2
+        exit 1
+    fi
+}
+
+program_icon=()
+magnifier_icon=()
+for size in "${sizes[@]}"; do
+    palette_image "$size" 15 "$work/4-$size.png"
+    program_icon+=(--bit-depth=4 "$work/4-$size.png")
+done
+for size in "${sizes[@]}"; do
+    palette_image "$size" 255 "$work/8-$size.png"
+    program_icon+=(--bit-depth=8 "$work/8-$size.png")
+done
+for size in "${sizes[@]}"; do
+    program_icon+=(--bit-depth=32 "$here/magnifier-$size.png")
+    magnifier_icon+=(--bit-depth=32 "$here/magnifier-$size.png")
+done
+icotool_create "$here/phonatlas.ico" "${program_icon[@]}"
+icotool_create "$here/magnifier.ico" "${magnifier_icon[@]}"
+
+# Each image becomes `inline constexpr std::uint32_t magnifierSIZE[]`: its rows top to bottom,
+# each pixel premultiplied ARGB as QImage::Format_ARGB32_Premultiplied holds it in memory.
+# Every colour channel is premultiplied with Qt's own rounding (qPremultiply), so that the
+# arrays are exactly what Qt makes of the PNG images.
+pixel_array() { # SIZE
+    echo "// ${1}x$1 from magnifier-$1.png"
+    echo "inline constexpr std::uint32_t magnifier$1[] = {"
+    convert "$here/magnifier-$1.png" -depth 8 rgba:- | od -An -v -tu1 -w4 |
+        awk -v width="$1" '
+            function premultiplied(channel, alpha) {
+                product = channel * alpha
+                return int((product + int(product / 256) + 128) / 256)
+            }
+            {
+                row = row sprintf(" 0x%02x%02x%02x%02x,", $4, premultiplied($1, $4),
+                                  premultiplied($2, $4), premultiplied($3, $4))
+                if (NR % width == 0) {
+                    print "   " row
+                    row = ""
+                }
+            }'
+    echo "};"
+}
+{
+    echo "// Generated by make-icons.sh; do not edit."
+    for size in 16 32 48; do
+        pixel_array "$size"
+    done
+} >"$work/magnifier_pixels.inc"
+mv "$work/magnifier_pixels.inc" "$here/magnifier_pixels.inc"
+
+echo "Wrote magnifier-16.png, magnifier-32.png, magnifier-48.png, phonatlas.ico, magnifier.ico" \
+    "and magnifier_pixels.inc in $here"

@@ -16,5 +16,7 @@ function(phonatlas_add_windows_test target)
     endif()
     add_test(NAME ${target} COMMAND ${target} ${ARGN})
     set_tests_properties(${target} PROPERTIES
-        LABELS windows FIXTURES_REQUIRED wine_session TIMEOUT 120)
+        LABELS windows FIXTURES_REQUIRED wine_session TIMEOUT 120
+        # A window on the shared display could take the keyboard from an end-to-end test.
+        RESOURCE_LOCK wine_display)
 endfunction()

@@ -1,6 +1,9 @@
-#include "code_search.h"
+#include "directory/code_search.h"
 
-#include "windows1252.h"
+#include "directory/dialing_codes.h"
+#include "directory/windows1252.h"
+
+#include <cstddef>
 
 namespace phonatlas {
 namespace {
@@ -15,46 +18,48 @@ bool equalIgnoringCase(const char *a, const char *b, std::size_t length) {
     return true;
 }
 
-} // namespace
-
-void codeSearch(DirectoryList &list) {
-    const int entries = list.rowCount() - 1;
-    if (entries < 1) {
-        return; // no data row to select
-    }
-    const auto typed = list.searchText();
-    if (typed.empty()) {
-        list.selectRow(1);
-        return;
-    }
-    // Converted once per search; entries are never converted.
-    const auto converted = utf8ToWindows1252(typed);
-    if (!converted) {
-        return;
-    }
-    const std::string_view text = *converted;
-    const std::size_t length = text.size();
-
+std::optional<int> findByName(std::span<const std::string_view> entries, std::string_view text) {
     // Most entries differ from the text in their first character, so that one is looked at
     // before the rest.
     const char firstLowered = toLowerWindows1252(text.front());
-    for (int i = 0; i < entries; ++i) {
-        const std::string_view entry = list.entry(i);
-        if (entry.size() >= length && toLowerWindows1252(entry.front()) == firstLowered &&
-            equalIgnoringCase(entry.data() + 1, text.data() + 1, length - 1)) {
-            list.selectRow(i + 1);
-            break;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string_view entry = entries[i];
+        if (entry.size() >= text.size() && toLowerWindows1252(entry.front()) == firstLowered &&
+            equalIgnoringCase(entry.data() + 1, text.data() + 1, text.size() - 1)) {
+            return static_cast<int>(i);
         }
     }
-    // Most values begin with '+' and many are as long as a typed code, so their last characters
-    // are compared before the whole.
-    for (int i = 0; i < entries; ++i) {
-        const std::string_view value = list.value(i);
-        if (value.size() == length && value.back() == text.back() && value == text) {
-            list.selectRow(i + 1);
-            return;
+    return std::nullopt;
+}
+
+std::optional<int> findByValue(std::span<const std::string_view> entries, std::string_view text) {
+    // A value equal to the text is the entry's tail, so an entry is rejected on its length and
+    // last character before its '=' is looked for.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string_view entry = entries[i];
+        if (entry.size() >= text.size() && entry.back() == text.back() && entry.ends_with(text) &&
+            entryValue(entry).size() == text.size()) {
+            return static_cast<int>(i);
         }
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+SearchMatch findEntries(std::span<const std::string_view> entries, std::string_view text) {
+    if (entries.empty()) {
+        return {};
+    }
+    if (text.empty()) {
+        return {.byName = 0, .byValue = std::nullopt};
+    }
+    // Converted once per search; entries are never converted.
+    const auto converted = utf8ToWindows1252(text);
+    if (!converted) {
+        return {};
+    }
+    return {.byName = findByName(entries, *converted), .byValue = findByValue(entries, *converted)};
 }
 
 } // namespace phonatlas

@@ -1,4 +1,4 @@
-#include "dialing_codes.h"
+#include "directory/dialing_codes.h"
 
 #include <algorithm>
 #include <array>

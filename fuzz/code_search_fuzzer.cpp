@@ -1,17 +1,26 @@
 // Fuzzes the code search with arbitrary search texts, over the whole dialing-code table and over
-// small lists of arbitrary entries, and holds every result against a plain reference scan.
+// small lists of arbitrary entries, and holds every result, and every conversion the text goes
+// through on its way from a search box, against plain reference code of the fuzzer's own.
 //
-// Input layout. The first byte chooses how the rest is used: bit 0 clear, the text is taken as
-// Windows-1252 and reaches the search as its UTF-8 form; bit 0 set, the bytes are the UTF-8
-// search text itself, valid or not. Bit 1 clear searches the whole table; bit 1 set builds a
-// small list first (see smallList). Bit 2 set adds one more entry, the text with its letters in
-// the other case, so that every character's lower case is put to the test, not only those that
-// happen to meet an entry. So the seeds start with the digits '0' to '7'. The rest is the text.
+// Input layout. The first byte chooses how the rest is used. Bit 3 clear: bit 0 clear, the text
+// is taken as Windows-1252 and reaches the search as its UTF-8 form; bit 0 set, the bytes are
+// the UTF-8 search text itself, valid or not. Bit 3 set: the text is UTF-16 (pairs of bytes,
+// low byte first, lone surrogates and all), as a search box holds it, and reaches the search the
+// way a front end converts it: bit 0 clear as the Windows window does (lone surrogates become
+// U+FFFD), bit 0 set as Qt's QString::toStdString does (they become '?'). Bit 1 clear searches
+// the whole table; bit 1 set builds a small list first (see smallList). Bit 2 set adds one more
+// entry, the text with its letters in the other case, so that every character's lower case is
+// put to the test, not only those that happen to meet an entry. Bit 6 set repeats the text's
+// bytes, before they are read in their encoding, to a length the input chooses (a power of two
+// up to 1 MB): long texts are tried from the first seconds on, while libFuzzer's own inputs
+// start short and grow. So the seeds start with '0' to '?', or '@' to 'O' for repeated texts.
+// The rest is the text.
 
-#include "code_search.h"
-#include "dialing_codes.h"
+#include "directory/code_search.h"
+#include "directory/dialing_codes.h"
+#include "directory/utf16.h"
+#include "directory/windows1252.h"
 #include "reference_search.h"
-#include "windows1252.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -20,7 +29,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -31,32 +40,6 @@ void require(bool holds, const char *what) {
         std::abort();
     }
 }
-
-// A list that hands the search its entries and text and records every row it selects; the
-// values are found the way the real list finds them.
-class RecordingList final : public phonatlas::DirectoryList {
-public:
-    RecordingList(const std::vector<std::string> &entries, std::string text)
-        : entries_(entries), text_(std::move(text)) {}
-
-    int rowCount() const override { return static_cast<int>(entries_.size()) + 1; }
-    std::string_view entry(int i) const override {
-        require(i >= 0 && i <= rowCount() - 2, "an entry was read outside 0 .. rowCount - 2");
-        return entries_[static_cast<std::size_t>(i)];
-    }
-    std::string_view value(int i) const override { return phonatlas::entryValue(entry(i)); }
-    void selectRow(int row) override {
-        require(row >= 1 && row <= rowCount() - 1, "a row outside 1 .. rowCount - 1 was selected");
-        selected.push_back(row);
-    }
-    std::string searchText() const override { return text_; }
-
-    std::vector<int> selected;
-
-private:
-    const std::vector<std::string> &entries_;
-    std::string text_;
-};
 
 std::vector<std::string> wholeTable() {
     std::vector<std::string> entries;
@@ -80,6 +63,19 @@ std::vector<std::string> smallList(FuzzedDataProvider &input) {
     return entries;
 }
 
+std::u16string utf16Units(std::string_view bytes) {
+    std::u16string units;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                       static_cast<unsigned char>(bytes[i + 1]) << 8);
+    }
+    return units;
+}
+
+bool within(const std::optional<int> &index, std::size_t count) {
+    return !index || (*index >= 0 && static_cast<std::size_t>(*index) < count);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -88,20 +84,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool textIsUtf8 = (mode & 1) != 0;
     const bool searchesSmallList = (mode & 2) != 0;
     const bool echoesTheText = (mode & 4) != 0;
+    const bool textIsUtf16 = (mode & 8) != 0;
+    const bool repeatsTheText = (mode & 0x40) != 0;
 
     static const std::vector<std::string> table = wholeTable();
     std::vector<std::string> entries = searchesSmallList ? smallList(input) : table;
-    const std::string bytes = input.ConsumeRemainingBytesAsString();
+    // A length of 1, 2, 4 ... bytes up to 1 MB, each as likely, so that most texts stay short.
+    const std::size_t length =
+        repeatsTheText ? std::size_t{1} << input.ConsumeIntegralInRange(0, 20) : 0;
+    std::string bytes = input.ConsumeRemainingBytesAsString();
+    if (!bytes.empty() && bytes.size() < length) {
+        while (bytes.size() < length) {
+            bytes += bytes;
+        }
+        bytes.resize(length);
+    }
 
-    std::string typed;                   // UTF-8, as the search box would hold it
+    std::string typed;                   // UTF-8, as the front end hands it to the search
     std::optional<std::string> expected; // Windows-1252, as the search must compare it
-    if (textIsUtf8) {
+    if (textIsUtf16) {
+        const std::u16string units = utf16Units(bytes);
+        if (textIsUtf8) {
+            typed = reference::utf16ToUtf8(units, U'?');
+        } else {
+            typed = phonatlas::utf16ToUtf8(units);
+            require(typed == reference::utf16ToUtf8(units, U'\uFFFD'),
+                    "UTF-16 text converted unlike the reference");
+        }
+        expected = reference::utf8ToWindows1252(typed);
+        require(phonatlas::utf8ToWindows1252(typed) == expected,
+                "UTF-8 from UTF-16 converted unlike the reference");
+    } else if (textIsUtf8) {
         typed = bytes;
         expected = reference::utf8ToWindows1252(bytes);
         require(phonatlas::utf8ToWindows1252(bytes) == expected,
                 "UTF-8 text converted unlike the reference");
     } else {
         typed = phonatlas::windows1252ToUtf8(bytes);
+        require(typed == reference::windows1252ToUtf8(bytes),
+                "Windows-1252 text converted to UTF-8 unlike the reference");
         expected = bytes;
         require(phonatlas::utf8ToWindows1252(typed) == expected,
                 "Windows-1252 text did not survive the round trip through UTF-8");
@@ -110,14 +131,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         entries.push_back(reference::swapCase(*expected));
     }
 
-    RecordingList list(entries, typed);
-    phonatlas::codeSearch(list);
+    const std::vector<std::string_view> views(entries.begin(), entries.end());
+    const phonatlas::SearchMatch match = phonatlas::findEntries(views, typed);
 
-    require(list.selected.size() <= 2, "more than two rows selected in one search");
+    require(within(match.byName, entries.size()) && within(match.byValue, entries.size()),
+            "an index outside the entries was returned");
     if (typed.empty() && !entries.empty()) {
-        require(list.selected == std::vector<int>{1}, "the empty text did not select row 1 alone");
+        require(match == phonatlas::SearchMatch{.byName = 0, .byValue = std::nullopt},
+                "the empty text did not find the first entry alone");
     }
-    require(list.selected == reference::searchSelections(entries, expected),
-            "the search selected other rows than the reference scan");
+    require(match == reference::search(entries, expected),
+            "the search found other entries than the reference scan");
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "form1.h"
 
-#include "code_search.h"
-#include "dialing_codes.h"
+#include "directory/code_search.h"
+#include "directory/dialing_codes.h"
 #include "magnifier_images.h"
 #include "qt_text.h"
 #include "web_links.h"
@@ -23,7 +23,6 @@ TForm1::TForm1(QWidget *parent) : TForm(parent) {
     // The picture is drawn from the magnifier's built-in images in every size, so that each
     // screen gets the one that suits it; a form description could hold only one image file.
     Image1->setPicture(magnifierIcon());
-    ValueListEditor1->setSearchBox(Edit1);
     loaded();
 }
 
@@ -48,7 +47,15 @@ void TForm1::Edit1Click() {
 }
 
 void TForm1::Edit1KeyUp(int, Qt::KeyboardModifiers) {
-    phonatlas::codeSearch(*ValueListEditor1);
+    // Entry i is on row i + 1. The value's row comes second, so that it wins when both match.
+    const auto match =
+        phonatlas::findEntries(ValueListEditor1->entries(), Edit1->text().toStdString());
+    if (match.byName) {
+        ValueListEditor1->selectRow(*match.byName + 1);
+    }
+    if (match.byValue) {
+        ValueListEditor1->selectRow(*match.byValue + 1);
+    }
 }
 
 void TForm1::Label2Click() {

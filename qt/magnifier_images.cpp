@@ -7,7 +7,9 @@
 
 namespace {
 
-#include "magnifier_pixels.inc"
+// The pixels come with the drawing (assets/make-icons.sh writes them), so that the program shows
+// its icons without loading an image decoder.
+#include "assets/magnifier_pixels.inc"
 
 struct SquareImage {
     int size;

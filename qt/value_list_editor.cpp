@@ -4,7 +4,6 @@
 
 #include "common/layout.h"
 
-#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -101,10 +100,6 @@ void TValueListEditor::selectRow(int row) {
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                  QItemSelectionModel::Rows);
     scrollTo(index, EnsureVisible);
-}
-
-std::string TValueListEditor::searchText() const {
-    return searchBox_ ? searchBox_->text().toStdString() : std::string{};
 }
 
 // Typing while the list has the focus changes nothing.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "code_search.h"
 #include "scalable_control.h"
 #include "value_list_model.h"
 
@@ -11,16 +10,13 @@
 #include <span>
 #include <string_view>
 
-class QLineEdit;
 class TitleHeader;
 
 // The directory list: a title row ("Country Name", "Dialing Code") that stays put above rows of
 // name and value, filled once and never edited. One whole row is always current; the keys, the
 // mouse wheel and clicks move it, always scrolled whole into view, while the scroll bar moves
 // the view alone. The value column always fills the rest of the client width.
-class TValueListEditor : public QTableView,
-                         public phonatlas::DirectoryList,
-                         public ScalableControl {
+class TValueListEditor : public QTableView, public ScalableControl {
     Q_OBJECT
 public:
     static constexpr int defaultRowHeight = phonatlas::layout::rowHeight;
@@ -33,20 +29,18 @@ public:
     // of an empty list becomes current.
     void addStrings(std::span<const std::string_view> texts);
 
-    // Where the search text comes from.
-    void setSearchBox(const QLineEdit *searchBox) { searchBox_ = searchBox; }
-
     int currentRow() const;         // 0 while the list is empty
     int topRow() const;             // the first data row in view
     int colWidth(int column) const; // without the grid line after it
 
-    int rowCount() const override;
-    std::string_view entry(int i) const override;
-    std::string_view value(int i) const override;
+    int rowCount() const;                // entries + 1 (row 0 is the title row)
+    std::string_view entry(int i) const; // shown on row i + 1
+    std::string_view value(int i) const; // what the value column shows for entry i
+    // Every entry in order (entry i on row i + 1), for the search to scan.
+    std::span<const std::string_view> entries() const { return model_.strings(); }
     // Nothing happens when `row` is already current (no scrolling either); otherwise it becomes
     // current and the list scrolls by the least amount that shows it in full.
-    void selectRow(int row) override;
-    std::string searchText() const override;
+    void selectRow(int row);
 
     void changeScale(int multiplier, int divider) override;
 
@@ -67,6 +61,5 @@ private:
 
     ValueListModel model_;
     TitleHeader *titleRow_;
-    const QLineEdit *searchBox_ = nullptr;
     int wheelRemainder_ = 0;
 };

@@ -4,8 +4,8 @@
 
 #include "common/texts.h"
 
-#include "dialing_codes.h"
-#include "windows1252.h"
+#include "directory/dialing_codes.h"
+#include "directory/windows1252.h"
 
 void ValueListModel::addStrings(std::span<const std::string_view> texts) {
     if (texts.empty()) {
@@ -19,6 +19,8 @@ void ValueListModel::addStrings(std::span<const std::string_view> texts) {
         valueStarts_.push_back(
             static_cast<std::size_t>(phonatlas::entryValue(text).data() - text.data()));
     }
+    // Growing the vector may have moved the strings (a short one keeps its characters inside).
+    views_.assign(strings_.begin(), strings_.end());
     endInsertRows();
 }
 

@@ -16,9 +16,11 @@ public:
 
     void addStrings(std::span<const std::string_view> texts);
     int stringCount() const { return static_cast<int>(strings_.size()); }
-    std::string_view string(int index) const { return strings_[checked(index)]; }
+    std::string_view string(int index) const { return views_[checked(index)]; }
+    // Every string in order, side by side, for a search to scan.
+    std::span<const std::string_view> strings() const { return views_; }
     // The text after the string's first '=', or the whole string when it holds none; found once,
-    // when the string is added, since every search reads all of them.
+    // when the string is added.
     std::string_view value(int index) const {
         return string(index).substr(valueStarts_[checked(index)]);
     }
@@ -37,5 +39,6 @@ private:
     }
 
     std::vector<std::string> strings_;
+    std::vector<std::string_view> views_; // over strings_, rebuilt whenever strings are added
     std::vector<std::size_t> valueStarts_;
 };

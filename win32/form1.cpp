@@ -281,25 +281,13 @@ void TForm1::Edit1Click() {
 }
 
 void TForm1::Edit1KeyUp() {
-    // The search sees the list's strings and the box's text through the list operations.
-    class Operations : public DirectoryList {
-    public:
-        Operations(TValueListEditor &list, std::string text)
-            : list_(list), text_(std::move(text)) {}
-        int rowCount() const override { return list_.RowCount(); }
-        std::string_view entry(int i) const override {
-            return list_.Strings()[static_cast<std::size_t>(i)];
-        }
-        std::string_view value(int i) const override { return entryValue(entry(i)); }
-        void selectRow(int row) override { list_.SelectRow(row); }
-        std::string searchText() const override { return text_; }
-
-    private:
-        TValueListEditor &list_;
-        std::string text_;
-    };
-    Operations operations(ValueListEditor1, narrow(Edit1.Text()));
-    codeSearch(operations);
+    const SearchMatch match = findEntries(ValueListEditor1.Strings(), narrow(Edit1.Text()));
+    if (match.byName) {
+        ValueListEditor1.SelectRow(*match.byName + 1);
+    }
+    if (match.byValue) {
+        ValueListEditor1.SelectRow(*match.byValue + 1);
+    }
 }
 
 void TForm1::Label2Click() {

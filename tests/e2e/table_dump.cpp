@@ -1,6 +1,6 @@
 // Prints the dialing-code table as the program holds it, one entry a line, in Windows-1252 and
 // table order, so that the window test compares the list against the program's own table.
-#include "dialing_codes.h"
+#include "directory/dialing_codes.h"
 
 #include <cstdio>
 

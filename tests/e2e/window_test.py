@@ -1,7 +1,7 @@
 """Drives the built phonatlas window the way a user does and reads it back like a screen reader.
 
-Usage: window_test.py CASE --program PATH [--table-program PATH] [--about-url URL]
-                      [--contact-url URL] [--scale 1|2|dpi]
+Usage: window_test.py CASE --program PATH [--table-program PATH] [--links-program PATH]
+                      [--scale 1|2|dpi]
 
 Runs inside a private X server and session bus (xvfb_session.sh): xdotool finds the window,
 clicks and types into it through the X server, xwininfo and xprop read what the window tells the
@@ -355,14 +355,17 @@ def test_typing(window, options, scaled):
 
 def test_links(window, options, scaled):
     """The links as a screen reader finds them, and a real click on each opening its page."""
+    credit_caption, about_url, contact_caption, contact_url = links_made(options.links_program)
     pages = []
-    for role_name, description, url in (
-            ("credit", "Opens the maker's about page in the web browser", options.about_url),
-            ("contact", "Opens the maker's contact page in the web browser",
-             options.contact_url)):
+    for role_name, description, caption, url in (
+            ("credit", "Opens the maker's about page in the web browser", credit_caption,
+             about_url),
+            ("contact", "Opens the maker's contact page in the web browser", contact_caption,
+             contact_url)):
         links = [c for (role, _), c in window.controls.items() if role == pyatspi.ROLE_LINK
                  and c.description == description]
         check(f"{role_name} links", len(links), 1)
+        check(f"{role_name} link's name", links[0].name, caption)
         check(f"{role_name} link's actions", links[0].queryAction().nActions, 1)
         pages.append((links[0], url))
 
@@ -373,6 +376,16 @@ def test_links(window, options, scaled):
     # The clicks took no focus and left the selection alone.
     expect_row(window, "row after the clicks", 1, "Afghanistan", "+93", settle=0)
     check("list focused after the clicks", "focused" in states(window.list), True)
+
+
+def links_made(links_program):
+    """The credit link's caption and page, then the contact link's, as the program makes them."""
+    if not links_program:
+        raise Failure("the links case needs --links-program")
+    dump = subprocess.run([links_program], capture_output=True, check=True, timeout=TIMEOUT)
+    lines = dump.stdout.decode("utf-8").split("\n")[:-1]
+    check("lines from the links program", len(lines), 4)
+    return lines
 
 
 def read_lines(path):
@@ -442,8 +455,7 @@ def main():
     parser.add_argument("case", choices=CASES)
     parser.add_argument("--program", required=True)
     parser.add_argument("--table-program")
-    parser.add_argument("--about-url")
-    parser.add_argument("--contact-url")
+    parser.add_argument("--links-program")
     parser.add_argument("--scale", choices=["1", "2", "dpi"], default="1")
     parser.add_argument("--xft-dpi", type=int)
     options = parser.parse_args()

@@ -3,32 +3,18 @@
 #
 #   cmake -DBUILD_DIR=<build tree> -DWORK_DIR=<scratch dir> -DCPACK=<path> -DDPKG_DEB=<path>
 #         -DDPKG=<path> -DDPKG_SHLIBDEPS=<path> -DVERSION=<project version>
-#         -DMAINTAINER=<Name <address>> -P deb_test.cmake
+#         -DSETTINGS=<product_settings.cmake of the build> -P deb_test.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/support.cmake)
+include("${SETTINGS}")
 
 require_tool("${DPKG_DEB}" dpkg-deb dpkg)
 require_tool("${DPKG}" dpkg dpkg)
 require_tool("${DPKG_SHLIBDEPS}" dpkg-shlibdeps dpkg-dev)
 
-set(app_id com.example.Phonatlas)
-set(expected_files
-    ./usr/bin/phonatlas
-    ./usr/share/applications/${app_id}.desktop
-    ./usr/share/icons/hicolor/16x16/apps/${app_id}.png
-    ./usr/share/icons/hicolor/32x32/apps/${app_id}.png
-    ./usr/share/icons/hicolor/48x48/apps/${app_id}.png
-    ./usr/share/icons/hicolor/scalable/apps/${app_id}.svg
-    ./usr/share/metainfo/${app_id}.metainfo.xml)
+expected_installed_files(expected_files "${PHONATLAS_APPLICATION_ID}")
+list(TRANSFORM expected_files PREPEND ./usr/)
 run_checked(COMMAND "${DPKG}" --print-architecture OUTPUT_VARIABLE architecture)
 string(STRIP "${architecture}" architecture)
-# field|value
-set(expected_fields
-    "Package|phonatlas"
-    "Version|${VERSION}"
-    "Architecture|${architecture}"
-    "Maintainer|${MAINTAINER}"
-    "Section|utils"
-    "Priority|optional")
 # Libraries the program links, whose packages dpkg-shlibdeps must have found.
 set(expected_depends libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6)
 
@@ -52,13 +38,18 @@ foreach(line IN LISTS listing)
     endif()
 endforeach()
 list(SORT files)
-list(SORT expected_files)
 expect_same_list("The package's files" "${expected_files}" "${files}")
 
-foreach(field_and_value IN LISTS expected_fields)
-    string(REPLACE "|" ";" field_and_value "${field_and_value}")
-    list(GET field_and_value 0 field)
-    list(GET field_and_value 1 expected)
+# field|value, as separate items rather than a list: the maintainer's name may hold a '[', which
+# would join list items, or a '|', hence the split at the first one.
+foreach(field_and_value IN ITEMS "Package|phonatlas" "Version|${VERSION}"
+        "Architecture|${architecture}"
+        "Maintainer|${PHONATLAS_MAKER_NAME} <${PHONATLAS_MAKER_EMAIL}>"
+        "Section|utils" "Priority|optional")
+    string(FIND "${field_and_value}" "|" bar)
+    string(SUBSTRING "${field_and_value}" 0 ${bar} field)
+    math(EXPR bar "${bar} + 1")
+    string(SUBSTRING "${field_and_value}" ${bar} -1 expected)
     run_checked(COMMAND "${DPKG_DEB}" --field "${expected_package}" ${field} OUTPUT_VARIABLE value)
     string(STRIP "${value}" value)
     if(NOT value STREQUAL expected)

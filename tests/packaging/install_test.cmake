@@ -3,23 +3,23 @@
 # application id wherever the desktop looks for it.
 #
 #   cmake -DBUILD_DIR=<build tree> -DWORK_DIR=<scratch dir> -DDESKTOP_FILE_VALIDATE=<path>
-#         -DAPPSTREAMCLI=<path> -P install_test.cmake
+#         -DAPPSTREAMCLI=<path> -DSETTINGS=<product_settings.cmake of the build>
+#         -DLINKS_PROGRAM=<path of links_dump> -P install_test.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/support.cmake)
+include("${SETTINGS}")
 
 require_tool("${DESKTOP_FILE_VALIDATE}" desktop-file-validate desktop-file-utils)
 require_tool("${APPSTREAMCLI}" appstreamcli appstream)
 
-set(app_id com.example.Phonatlas)
+set(app_id "${PHONATLAS_APPLICATION_ID}")
 set(desktop_entry share/applications/${app_id}.desktop)
 set(metainfo share/metainfo/${app_id}.metainfo.xml)
-set(expected_files
-    bin/phonatlas
-    ${desktop_entry}
-    share/icons/hicolor/16x16/apps/${app_id}.png
-    share/icons/hicolor/32x32/apps/${app_id}.png
-    share/icons/hicolor/48x48/apps/${app_id}.png
-    share/icons/hicolor/scalable/apps/${app_id}.svg
-    ${metainfo})
+expected_installed_files(expected_files "${app_id}")
+# The page the credit link opens, the home page the software centre shows: the second line (not
+# through a list, which the caption's '[' could join).
+run_checked(COMMAND "${LINKS_PROGRAM}" OUTPUT_VARIABLE links)
+string(REGEX MATCH "^[^\n]*\n([^\n]*)\n" match "${links}")
+set(about_page "${CMAKE_MATCH_1}")
 
 set(stage "${WORK_DIR}/stage")
 file(REMOVE_RECURSE "${stage}")
@@ -30,7 +30,6 @@ run_keeping_manifest("${BUILD_DIR}" "${WORK_DIR}"
 
 file(GLOB_RECURSE installed RELATIVE "${stage}" "${stage}/*")
 list(SORT installed)
-list(SORT expected_files)
 expect_same_list("The installed files" "${expected_files}" "${installed}")
 
 # Warnings count: a launcher may skip an entry it only half understands.
@@ -48,7 +47,8 @@ set(ties
     "${desktop_entry}|the program the Exec key runs|\nExec=([^ \n]*)|phonatlas"
     "${metainfo}|the component id|<id>([^<]*)</id>|${app_id}"
     "${metainfo}|the launchable desktop entry|<launchable type=\"desktop-id\">([^<]*)</launchable>|${app_id}.desktop"
-    "${metainfo}|the binary it provides|<binary>([^<]*)</binary>|phonatlas")
+    "${metainfo}|the binary it provides|<binary>([^<]*)</binary>|phonatlas"
+    "${metainfo}|the home page|<url type=\"homepage\">([^<]*)</url>|${about_page}")
 foreach(tie IN LISTS ties)
     string(REPLACE "|" ";" tie "${tie}")
     list(GET tie 0 file)
@@ -61,6 +61,21 @@ foreach(tie IN LISTS ties)
         message(FATAL_ERROR "${file}: ${what} is '${CMAKE_MATCH_1}', expected '${expected}'")
     endif()
 endforeach()
+
+# The maker's name, which may hold any printable character, as an XML reader sees it.
+file(READ "${stage}/${metainfo}" text)
+string(REGEX MATCH "<developer_name>([^<]*)</developer_name>" match "${text}")
+set(developer_name "${CMAKE_MATCH_1}")
+foreach(entity_and_character IN ITEMS "lt|<" "gt|>" "quot|\"" "apos|'" "amp|&")
+    string(REPLACE "|" ";" entity_and_character "${entity_and_character}")
+    list(GET entity_and_character 0 entity)
+    list(GET entity_and_character 1 character)
+    string(REPLACE "&${entity};" "${character}" developer_name "${developer_name}")
+endforeach()
+if(NOT developer_name STREQUAL PHONATLAS_MAKER_NAME)
+    message(FATAL_ERROR "${metainfo}: the developer's name is '${developer_name}', "
+                        "expected '${PHONATLAS_MAKER_NAME}'")
+endif()
 
 # The program names its desktop entry itself for the desktop to match its window to the entry.
 file(STRINGS "${stage}/bin/phonatlas" names REGEX "^${app_id}$")

@@ -67,3 +67,18 @@ function(expect_same_list what expected actual)
                             "expected:\n  ${expected}\nactual:\n  ${actual}")
     endif()
 endfunction()
+
+# What an install puts below its prefix, and the Debian package below /usr: the program, its
+# launcher entry, AppStream description and icons, named after the application id. Sorted.
+function(expected_installed_files out app_id)
+    set(files
+        bin/phonatlas
+        share/applications/${app_id}.desktop
+        share/icons/hicolor/16x16/apps/${app_id}.png
+        share/icons/hicolor/32x32/apps/${app_id}.png
+        share/icons/hicolor/48x48/apps/${app_id}.png
+        share/icons/hicolor/scalable/apps/${app_id}.svg
+        share/metainfo/${app_id}.metainfo.xml)
+    list(SORT files)
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()

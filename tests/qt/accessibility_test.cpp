@@ -1,3 +1,6 @@
+#include "common/texts.h"
+#include "common/web_pages.h"
+#include "qt_text.h"
 #include "test_support.h"
 
 #include <QAccessible>
@@ -27,12 +30,11 @@ private slots:
                                     << "";
         QTest::newRow("picture") << "Image1" << int(QAccessible::Graphic) << "Magnifier"
                                  << "";
-        QTest::newRow("credit link") << "Label2" << int(QAccessible::Link)
-                                     << "Coded By " PHONATLAS_MAKER_NAME " - " PHONATLAS_MAKER_HOST
-                                     << "Opens the maker's about page in the web browser";
+        QTest::newRow("credit link")
+            << "Label2" << int(QAccessible::Link) << qtText(phonatlas::texts::creditCaption())
+            << "Opens the maker's about page in the web browser";
         QTest::newRow("contact link")
-            << "Label3" << int(QAccessible::Link)
-            << "E-Mail: " PHONATLAS_MAKER_EMAIL " | " PHONATLAS_MAKER_EMAIL2
+            << "Label3" << int(QAccessible::Link) << qtText(phonatlas::texts::contactCaption())
             << "Opens the maker's contact page in the web browser";
     }
     void controlsCarryRolesNamesAndDescriptions() {
@@ -50,23 +52,22 @@ private slots:
     // Screen readers follow a link through its press action, since the labels take no focus.
     void pressActionOpensTheLinksPage_data() {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("path");
-        QTest::newRow("credit link") << "Label2"
-                                     << "/about.html";
-        QTest::newRow("contact link") << "Label3"
-                                      << "/contact.html";
+        QTest::addColumn<QString>("page");
+        QTest::newRow("credit link") << "Label2" << qtText(phonatlas::aboutPageAddress().value());
+        QTest::newRow("contact link")
+            << "Label3" << qtText(phonatlas::contactPageAddress().value());
     }
     void pressActionOpensTheLinksPage() {
         QFETCH(QString, control);
-        QFETCH(QString, path);
+        QFETCH(QString, page);
         PageRecorder recorder;
         QAccessibleActionInterface *actions =
             accessible(Form1->findChild<QWidget *>(control))->actionInterface();
         QVERIFY(actions);
         QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(recorder.opened, QList<QUrl>{QUrl("http://" PHONATLAS_MAKER_HOST + path)});
-        QCOMPARE(QApplication::focusWidget(), Form1->ValueListEditor1);
+        QCOMPARE(recorder.opened, QList<QUrl>{QUrl(page)});
+        QCOMPARE(QApplication::focusWidget(), &list());
     }
 };
 

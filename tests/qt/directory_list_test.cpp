@@ -1,6 +1,6 @@
-#include "dialing_codes.h"
+#include "directory/dialing_codes.h"
+#include "directory/windows1252.h"
 #include "test_support.h"
-#include "windows1252.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -90,8 +90,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), &list());
         QVERIFY(list().selectionModel()->isRowSelected(0, {}));
         QCOMPARE(list().selectionModel()->selectedRows().size(), 1);
-        QCOMPARE(Form1->Edit1->text(), QStringLiteral("Search..."));
-        QVERIFY(!Form1->Edit1->hasSelectedText());
+        QCOMPARE(searchBox().text(), QStringLiteral("Search..."));
+        QVERIFY(!searchBox().hasSelectedText());
     }
 
     void selectingScrollsByTheLeastAmount() {
@@ -118,7 +118,7 @@ private slots:
     }
 
     void scrollBarMovesTheViewOnlyAndTakesTheFocus() {
-        Form1->Edit1->setFocus();
+        searchBox().setFocus();
         QScrollBar *bar = list().verticalScrollBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 25));
         QCOMPARE(list().currentRow(), 1);
@@ -131,7 +131,7 @@ private slots:
         palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::darkGray);
         list().setPalette(palette);
         list().selectRow(3);
-        Form1->Edit1->setFocus();
+        searchBox().setFocus();
         QWidget otherWindow; // even while another window is active
         otherWindow.show();
         otherWindow.activateWindow();
@@ -217,7 +217,7 @@ private slots:
     }
 
     void clickOnADataRowMakesItCurrent() {
-        Form1->Edit1->setFocus();
+        searchBox().setFocus();
         const QRect row3 = list().visualRect(list().model()->index(2, 1));
         QTest::mouseClick(list().viewport(), Qt::LeftButton, Qt::ControlModifier, row3.center());
         QCOMPARE(list().currentRow(), 3);
@@ -271,11 +271,11 @@ private slots:
 
     void tabMovesTheFocusBetweenListAndSearchBoxOnly() {
         pressKey(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
+        QCOMPARE(QApplication::focusWidget(), &searchBox());
         pressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), &list());
         pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
+        QCOMPARE(QApplication::focusWidget(), &searchBox());
     }
 };
 

@@ -1,3 +1,6 @@
+#include "common/texts.h"
+#include "common/web_pages.h"
+#include "qt_text.h"
 #include "test_support.h"
 #include "web_links.h"
 
@@ -155,18 +158,14 @@ private slots:
         QTest::mousePress(Form1->Label2, Qt::LeftButton);
         QTest::mouseRelease(Form1->Label2, Qt::LeftButton, {}, QPoint(-5, -5)); // no click
 
-        const QString host = QStringLiteral(PHONATLAS_MAKER_HOST);
-        const QList<QUrl> expected = {QUrl(QStringLiteral("http://%1/about.html").arg(host)),
-                                      QUrl(QStringLiteral("http://%1/contact.html").arg(host)),
-                                      QUrl(QStringLiteral("http://%1/contact.html").arg(host))};
-        QCOMPARE(recorder.opened, expected);
+        const QUrl about(qtText(phonatlas::aboutPageAddress().value()));
+        const QUrl contact(qtText(phonatlas::contactPageAddress().value()));
+        QCOMPARE(recorder.opened, (QList<QUrl>{about, contact, contact}));
         QCOMPARE(QApplication::focusWidget(), &searchBox());
         QCOMPARE(list().currentRow(), 57);
         QCOMPARE(Form1->Label2->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(Form1->Label2->text(),
-                 QStringLiteral("Coded By " PHONATLAS_MAKER_NAME " - " PHONATLAS_MAKER_HOST));
-        QCOMPARE(Form1->Label3->text(),
-                 QStringLiteral("E-Mail: " PHONATLAS_MAKER_EMAIL " | " PHONATLAS_MAKER_EMAIL2));
+        QCOMPARE(Form1->Label2->text(), qtText(phonatlas::texts::creditCaption()));
+        QCOMPARE(Form1->Label3->text(), qtText(phonatlas::texts::contactCaption()));
     }
 };
 

@@ -65,15 +65,15 @@ std::vector<ShownBox> boxesShownDuring(const std::function<void()> &action) {
 // Types one key into the emptied search box while its key release throws what `thrower` does,
 // and tells which error boxes that showed.
 std::vector<ShownBox> boxesShownWhenAKeyReleaseThrows(Thrower thrower) {
-    Form1->Edit1->clear();
-    Form1->Edit1->setFocus();
+    searchBox().clear();
+    searchBox().setFocus();
     ThrowOnKeyRelease throwing(std::move(thrower));
-    Form1->Edit1->installEventFilter(&throwing);
+    searchBox().installEventFilter(&throwing);
     auto boxes = boxesShownDuring([] {
         typeText(QStringLiteral("Z"));
         QTest::qWait(50); // time for a box to appear, where one should not
     });
-    Form1->Edit1->removeEventFilter(&throwing);
+    searchBox().removeEventFilter(&throwing);
     return boxes;
 }
 
@@ -95,10 +95,10 @@ private slots:
         QVERIFY(!Form1->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(Form1->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QCOMPARE(Form1->font().pixelSize(), 11);
-        QCOMPARE(Form1->ValueListEditor1->geometry(), QRect(8, 57, 241, 160));
-        QCOMPARE(Form1->Edit1->pos(), QPoint(47, 16));
-        QCOMPARE(Form1->Edit1->width(), 202);
-        QCOMPARE(Form1->Edit1->height(), Form1->Edit1->fontMetrics().height() + 8);
+        QCOMPARE(list().geometry(), QRect(8, 57, 241, 160));
+        QCOMPARE(searchBox().pos(), QPoint(47, 16));
+        QCOMPARE(searchBox().width(), 202);
+        QCOMPARE(searchBox().height(), searchBox().fontMetrics().height() + 8);
         QCOMPARE(Form1->Image1->geometry(), QRect(8, 16, 33, 35));
         QCOMPARE(Form1->Image1->pictureSize(), QSize(32, 32));
         QCOMPARE(Form1->Label2->pos(), QPoint(8, 225));
@@ -179,8 +179,8 @@ private slots:
         Form1->activateWindow(); // offscreen, nothing hands the activation back after the box
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         typeText(QStringLiteral("i"));
-        QCOMPARE(Form1->Edit1->text(), QStringLiteral("Zi"));
-        QCOMPARE(Form1->ValueListEditor1->currentRow(), 255);
+        QCOMPARE(searchBox().text(), QStringLiteral("Zi"));
+        QCOMPARE(list().currentRow(), 255);
     }
 
     void failureWhileCreatingTheWindowIsShownAndTheWindowStays() {

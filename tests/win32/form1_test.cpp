@@ -76,22 +76,21 @@ public:
 
 private:
     // A dialog box of this process on the screen: the error box.
+    static BOOL CALLBACK findBox(HWND window, LPARAM result) {
+        wchar_t name[16] = {};
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        GetClassNameW(window, name, 16);
+        if (process == GetCurrentProcessId() && IsWindowVisible(window) &&
+            std::wstring(name) == L"#32770") {
+            *reinterpret_cast<HWND *>(result) = window;
+            return FALSE;
+        }
+        return TRUE;
+    }
     static HWND shownBox() {
         HWND found = nullptr;
-        EnumWindows(
-            [](HWND window, LPARAM result) {
-                wchar_t name[16] = {};
-                DWORD process = 0;
-                GetWindowThreadProcessId(window, &process);
-                GetClassNameW(window, name, 16);
-                if (process == GetCurrentProcessId() && IsWindowVisible(window) &&
-                    std::wstring(name) == L"#32770") {
-                    *reinterpret_cast<HWND *>(result) = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&found));
+        EnumWindows(findBox, reinterpret_cast<LPARAM>(&found));
         return found;
     }
 

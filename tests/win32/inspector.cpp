@@ -75,17 +75,16 @@ std::wstring windowText(HWND window) {
     return text;
 }
 
+BOOL CALLBACK collectChild(HWND child, LPARAM list) {
+    if (GetParent(child) == mainWindow) {
+        reinterpret_cast<std::vector<HWND> *>(list)->push_back(child);
+    }
+    return TRUE;
+}
+
 std::vector<HWND> children() {
     std::vector<HWND> found;
-    EnumChildWindows(
-        mainWindow,
-        [](HWND child, LPARAM list) {
-            if (GetParent(child) == mainWindow) {
-                reinterpret_cast<std::vector<HWND> *>(list)->push_back(child);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumChildWindows(mainWindow, collectChild, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 

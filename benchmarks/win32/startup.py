@@ -1,0 +1,64 @@
+#!/usr/bin/python3
+"""Start-up of the Windows window against the floor, both under the same Wine, to their first
+complete paint.
+
+    benchmarks/win32/startup.py BUILD_DIR [--runs N]
+
+BUILD_DIR is the win64 build with the probes built. The series runs in a Wine session of its own
+(BUILD_DIR/wine-benchmark: a virtual display, a prefix and a persistent wineserver, as the tests
+use), the two probes alternately after a few warm-up runs of each, so that a drift in the
+machine's speed touches both alike. Prints the median wall times from spawn to exit and their
+ratio, then the key-to-screen probe's figures.
+"""
+
+import argparse
+import os
+import statistics
+import subprocess
+import time
+
+WARM_UPS = 3
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build_dir")
+    parser.add_argument("--runs", type=int, default=20)
+    options = parser.parse_args()
+    source = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    session = os.path.join(source, "tests", "wine", "wine_session.sh")
+    wine_run = os.path.join(source, "tests", "wine", "wine_run.sh")
+    wine_dir = os.path.join(os.path.abspath(options.build_dir), "wine-benchmark")
+    probes = {name: os.path.join(options.build_dir, "benchmarks", "win32", name + ".exe")
+              for name in ("startup_probe_phonatlas", "startup_probe_floor")}
+
+    def run(program):
+        start = time.perf_counter()
+        subprocess.run([wine_run, wine_dir, program], check=True, capture_output=True)
+        return (time.perf_counter() - start) * 1000
+
+    subprocess.run([session, "start", wine_dir], check=True)
+    try:
+        for _ in range(WARM_UPS):
+            for program in probes.values():
+                run(program)
+        times = {name: [] for name in probes}
+        for _ in range(options.runs):
+            for name, program in probes.items():
+                times[name].append(run(program))
+        key = subprocess.run([wine_run, wine_dir, os.path.join(
+            options.build_dir, "benchmarks", "win32", "key_to_screen_probe.exe")],
+            check=True, capture_output=True, text=True).stdout.strip()
+    finally:
+        subprocess.run([session, "stop", wine_dir], check=True)
+
+    phonatlas = statistics.median(times["startup_probe_phonatlas"])
+    floor = statistics.median(times["startup_probe_floor"])
+    print(f"| Probe | median ms ({options.runs} runs) |\n|---|---:|")
+    print(f"| Phonatlas | {phonatlas:.0f} |\n| floor | {floor:.0f} |")
+    print(f"\nratio {phonatlas / floor:.3f}")
+    print(key)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,23 @@
+#include "common/texts.h"
+
+#include "common/product_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace phonatlas::product;
+
+TEST(Captions, TheCreditLinkNamesTheMakerAndTheHost) {
+    EXPECT_EQ(phonatlas::texts::creditCaption(),
+              "Coded By " + std::string(makerName) + " - " + std::string(makerHost));
+}
+
+TEST(Captions, TheContactLinkListsBothAddresses) {
+    EXPECT_EQ(phonatlas::texts::contactCaption(),
+              "E-Mail: " + std::string(makerEmail) + " | " + std::string(makerEmail2));
+}
+
+} // namespace
