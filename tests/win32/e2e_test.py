@@ -68,6 +68,7 @@ LVS_EX_GRIDLINES, LVS_EX_FULLROWSELECT = 0x1, 0x20
 SS_NOTIFY = 0x100
 TIMEOUT = 15.0  # seconds for any one thing to happen
 SETTLE = 0.3  # seconds a reached state must hold, so that a late key release cannot hide
+PASTE_TIMEOUT = 150.0  # seconds for the 10 MB paste to arrive in the box
 RESPONSE_BOUND = 0.1  # seconds: the window answers a key this fast even after a huge paste
 
 
@@ -147,9 +148,9 @@ class Inspector:
         self.process.wait(timeout=TIMEOUT)
 
 
-def wait_for(what, read, expected, settle=SETTLE):
+def wait_for(what, read, expected, settle=SETTLE, timeout=TIMEOUT):
     """Polls read() until it returns expected and keeps returning it for `settle` seconds."""
-    deadline = time.monotonic() + TIMEOUT
+    deadline = time.monotonic() + timeout
     since = None
     value = None
     while True:
@@ -504,7 +505,10 @@ def case_paste(window, options):
     window.click_control(edit)
     wait_for("the cleared box", window.text, "")
     xdotool("key", "ctrl+v")
-    wait_for("the pasted length", lambda: window.state()["edit"]["length"], size, 0)
+    # The clipboard's 10 MB cross from X to Wine in pieces, and the box takes them in: slow
+    # under load, so this wait alone gets longer.
+    wait_for("the pasted length", lambda: window.state()["edit"]["length"], size, 0,
+             PASTE_TIMEOUT)
     clipboard.wait(timeout=TIMEOUT)
     check("row after the paste", window.row(), 1)
     # With the 10 MB still in the box, a key in the list moves the row within the bound: the
