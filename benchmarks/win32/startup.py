@@ -15,6 +15,7 @@ import argparse
 import os
 import statistics
 import subprocess
+import tempfile
 import time
 
 WARM_UPS = 3
@@ -32,9 +33,12 @@ def main():
     probes = {name: os.path.join(options.build_dir, "benchmarks", "win32", name + ".exe")
               for name in ("startup_probe_phonatlas", "startup_probe_floor")}
 
-    def run(program):
+    # Output goes to files, never to pipes: a Wine process may start the session's desktop
+    # process, which would hold a pipe open long after the probe has ended.
+    def run(program, output=subprocess.DEVNULL):
         start = time.perf_counter()
-        subprocess.run([wine_run, wine_dir, program], check=True, capture_output=True)
+        subprocess.run([wine_run, wine_dir, program], check=True, stdout=output,
+                       stderr=subprocess.DEVNULL)
         return (time.perf_counter() - start) * 1000
 
     subprocess.run([session, "start", wine_dir], check=True)
@@ -46,9 +50,11 @@ def main():
         for _ in range(options.runs):
             for name, program in probes.items():
                 times[name].append(run(program))
-        key = subprocess.run([wine_run, wine_dir, os.path.join(
-            options.build_dir, "benchmarks", "win32", "key_to_screen_probe.exe")],
-            check=True, capture_output=True, text=True).stdout.strip()
+        with tempfile.TemporaryFile("w+") as output:
+            run(os.path.join(options.build_dir, "benchmarks", "win32", "key_to_screen_probe.exe"),
+                output)
+            output.seek(0)
+            key = output.read().strip()
     finally:
         subprocess.run([session, "stop", wine_dir], check=True)
 
