@@ -27,6 +27,8 @@ packages=(
     # and locale data for the end-to-end tests
     g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-i686 googletest
     wine wine64 fonts-wine xclip locales
+    # the Windows installer (NSIS's makensis), and 7-Zip, which reads the files it holds
+    nsis p7zip-full
 )
 
 missing=()

@@ -9,6 +9,8 @@ scripts/install-deps.sh
 for preset in win64 win32; do
     cmake --preset "$preset"
     cmake --build --preset "$preset"
+    # The downloads: Phonatlas-VERSION-ARCH.zip and Phonatlas-VERSION-ARCH-setup.exe.
+    cmake --build --preset "$preset" --target package
 done
 ctest --preset win64
 ctest --preset win32

@@ -1,0 +1,93 @@
+# Makes the Windows downloads with CPack from the build tree, into a scratch directory, and checks
+# them without running them: their names, the zip's one file, the installer's processor and the
+# files it holds, and the program in each, byte for byte the one built. Also makes the installer
+# of a newer version for the upgrade test. Installs nothing.
+#
+#   cmake -DBUILD_DIR=<build tree> -DWORK_DIR=<scratch dir> -DCPACK=<path> -DSEVEN_ZIP=<path>
+#         -DPROGRAM=<built Phonatlas.exe> -DVERSION=<version> -DUPGRADE_VERSION=<newer version>
+#         -DARCHITECTURE=win64|win32 -DMACHINE=<PE machine field, 4 hex digits>
+#         -P downloads_test.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../packaging/support.cmake)
+
+require_tool("${SEVEN_ZIP}" 7z p7zip-full)
+
+# Fails unless the file holds the same bytes as the program that was built.
+function(expect_built_program what file)
+    file(SHA256 "${PROGRAM}" expected)
+    file(SHA256 "${file}" actual)
+    if(NOT actual STREQUAL expected)
+        message(FATAL_ERROR "${what} is not the program built at ${PROGRAM}")
+    endif()
+endfunction()
+
+if(ARCHITECTURE STREQUAL "win64")
+    set(installer_generator NSIS64)
+else()
+    set(installer_generator NSIS)
+endif()
+set(packages "${WORK_DIR}/packages")
+set(upgrade "${WORK_DIR}/upgrade")
+set(extracted "${WORK_DIR}/extracted")
+file(REMOVE_RECURSE "${packages}" "${upgrade}" "${extracted}")
+file(MAKE_DIRECTORY "${WORK_DIR}" "${extracted}/zip" "${extracted}/installer")
+run_keeping_manifest("${BUILD_DIR}" "${WORK_DIR}"
+    "${CPACK}" --config "${BUILD_DIR}/CPackConfig.cmake" -B "${packages}")
+# The same installer as a newer version: cpack takes the version from its command line.
+run_keeping_manifest("${BUILD_DIR}" "${WORK_DIR}"
+    "${CPACK}" --config "${BUILD_DIR}/CPackConfig.cmake" -B "${upgrade}"
+    -G ${installer_generator} -D "CPACK_PACKAGE_VERSION=${UPGRADE_VERSION}")
+
+set(zip "${packages}/Phonatlas-${VERSION}-${ARCHITECTURE}.zip")
+set(installer "${packages}/Phonatlas-${VERSION}-${ARCHITECTURE}-setup.exe")
+file(GLOB made LIST_DIRECTORIES false "${packages}/*")
+list(SORT made)
+expect_same_list("The downloads made" "${installer};${zip}" "${made}")
+file(GLOB made LIST_DIRECTORIES false "${upgrade}/*")
+expect_same_list("The newer installer made"
+    "${upgrade}/Phonatlas-${UPGRADE_VERSION}-${ARCHITECTURE}-setup.exe" "${made}")
+
+# The portable download: the program alone, at the top of the zip.
+run_checked(COMMAND "${CMAKE_COMMAND}" -E tar tf "${zip}" OUTPUT_VARIABLE listing)
+string(REGEX MATCHALL "[^\n]+" listing "${listing}")
+expect_same_list("The zip's files" "Phonatlas.exe" "${listing}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xf "${zip}"
+    WORKING_DIRECTORY "${extracted}/zip" RESULT_VARIABLE status)
+expect_built_program("The zip's Phonatlas.exe" "${extracted}/zip/Phonatlas.exe")
+
+# The installer runs on the program's own processor: the machine field of its PE header, which
+# follows the "PE\0\0" signature at the offset stored at 0x3C.
+file(READ "${installer}" offset OFFSET 60 LIMIT 4 HEX)
+string(REGEX REPLACE "(..)(..)(..)(..)" "0x\\4\\3\\2\\1" offset "${offset}")
+math(EXPR offset "${offset}")
+file(READ "${installer}" header OFFSET ${offset} LIMIT 6 HEX)
+string(SUBSTRING "${MACHINE}" 2 2 low)
+string(SUBSTRING "${MACHINE}" 0 2 high)
+if(NOT header STREQUAL "50450000${low}${high}")
+    message(FATAL_ERROR "The installer's PE header ${header} is not for machine 0x${MACHINE}")
+endif()
+
+# What the installer puts on the computer (7-Zip reads NSIS installers): the program and the
+# uninstaller. Its own helpers unpack to a temporary folder only; none of them downloads.
+run_checked(COMMAND "${SEVEN_ZIP}" l -slt "${installer}" OUTPUT_VARIABLE listing)
+string(REGEX MATCHALL "\nPath = [^\n]+" paths "${listing}")
+set(installed "")
+set(helpers "")
+foreach(path IN LISTS paths)
+    string(REGEX REPLACE "^\nPath = " "" path "${path}")
+    if(path STREQUAL installer)
+        continue()
+    elseif(path MATCHES "^\\$PLUGINSDIR/(.+)$")
+        list(APPEND helpers "${CMAKE_MATCH_1}")
+    else()
+        list(APPEND installed "${path}")
+    endif()
+endforeach()
+list(SORT installed)
+expect_same_list("The files the installer installs" "Phonatlas.exe;Uninstall.exe" "${installed}")
+foreach(helper IN LISTS helpers)
+    if(helper MATCHES "(^|/)(NSISdl|INetC|Dialer)\\.dll$")
+        message(FATAL_ERROR "The installer carries the network plug-in ${helper}")
+    endif()
+endforeach()
+run_checked(COMMAND "${SEVEN_ZIP}" e -y "-o${extracted}/installer" "${installer}" Phonatlas.exe)
+expect_built_program("The installer's Phonatlas.exe" "${extracted}/installer/Phonatlas.exe")
