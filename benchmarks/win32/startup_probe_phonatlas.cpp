@@ -17,5 +17,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         DispatchMessageW(&message);
     }
-    return 0;
+    // Ends as the floor ends, without destroying the window first: under Wine without a window
+    // manager, destroying a shown window waits 2 s for the frame to be withdrawn, which is the
+    // end of a run, not its start.
+    ExitProcess(0);
 }
