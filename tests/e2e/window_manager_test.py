@@ -9,14 +9,13 @@ reuses its way of starting the program and reading it back.
 
 import argparse
 import configparser
-import ctypes
 import re
 import shutil
 import subprocess
 import sys
 import time
 
-from window_test import TIMEOUT, Failure, Window, check, run, wait_for
+from window_test import TIMEOUT, Failure, Window, check, run, send_client_message, wait_for
 
 # The Motif hints' bits (_MOTIF_WM_HINTS: flags, functions, decorations, ...).
 MOTIF_FUNCTIONS = {"resize": 1 << 1, "move": 1 << 2, "minimize": 1 << 3, "maximize": 1 << 4,
@@ -24,50 +23,6 @@ MOTIF_FUNCTIONS = {"resize": 1 << 1, "move": 1 << 2, "minimize": 1 << 3, "maximi
 MOTIF_DECORATIONS = {"border": 1 << 1, "resize handle": 1 << 2, "title": 1 << 3, "menu": 1 << 4,
                      "minimize": 1 << 5, "maximize": 1 << 6}
 SETTLE = 0.5  # seconds a refused request must stay refused
-
-
-def send_client_message(window_id, message_type, data, to_root=True):
-    """Sends a client message as a pager or a window manager's keyboard shortcut does."""
-    class ClientMessage(ctypes.Structure):
-        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-
-    class XEvent(ctypes.Union):
-        _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-    xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
-    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-    xlib.XInternAtom.restype = ctypes.c_ulong
-    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                                ctypes.POINTER(XEvent)]
-    xlib.XFlush.argtypes = [ctypes.c_void_p]
-    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = xlib.XOpenDisplay(None)
-    if not display:
-        raise Failure("cannot open the X display")
-    try:
-        event = XEvent()
-        event.message.type = 33  # ClientMessage
-        event.message.window = window_id
-        event.message.message_type = xlib.XInternAtom(display, message_type.encode(), 0)
-        event.message.format = 32
-        for i, value in enumerate(data):
-            event.message.data[i] = (xlib.XInternAtom(display, value.encode(), 0)
-                                     if isinstance(value, str) else value)
-        # SubstructureRedirect | SubstructureNotify: the window manager gets it
-        target, mask = ((xlib.XDefaultRootWindow(display), (1 << 20) | (1 << 19)) if to_root
-                        else (window_id, 0))
-        if not xlib.XSendEvent(display, target, 0, mask, ctypes.byref(event)):
-            raise Failure(f"could not send {message_type}")
-        xlib.XFlush(display)
-    finally:
-        xlib.XCloseDisplay(display)
 
 
 def atoms(window_id, name):

@@ -120,11 +120,9 @@ def states(accessible):
     return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
 
 
-def send_close_request(window_id):
-    """Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
-
-    No window manager runs here, and xdotool can only destroy a window, not ask it to close.
-    """
+def send_client_message(window_id, message_type, data, to_root=True):
+    """Sends a client message: to the root window, as a pager or a window manager's keyboard
+    shortcut does, or (to_root False) to the window itself, as a window manager does."""
     class ClientMessage(ctypes.Structure):
         _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
                     ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
@@ -137,6 +135,8 @@ def send_close_request(window_id):
     xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
     xlib.XOpenDisplay.restype = ctypes.c_void_p
     xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
     xlib.XInternAtom.restype = ctypes.c_ulong
     xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
     xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
@@ -145,20 +145,32 @@ def send_close_request(window_id):
     xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
     display = xlib.XOpenDisplay(None)
     if not display:
-        raise Failure("cannot open the X display to close the window")
+        raise Failure("cannot open the X display")
     try:
         event = XEvent()
         event.message.type = 33  # ClientMessage
         event.message.window = window_id
-        event.message.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.message.message_type = xlib.XInternAtom(display, message_type.encode(), 0)
         event.message.format = 32
-        event.message.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-        event.message.data[1] = 0  # CurrentTime
-        if not xlib.XSendEvent(display, window_id, 0, 0, ctypes.byref(event)):
-            raise Failure("could not send the close request")
+        for i, value in enumerate(data):
+            event.message.data[i] = (xlib.XInternAtom(display, value.encode(), 0)
+                                     if isinstance(value, str) else value)
+        # SubstructureRedirect | SubstructureNotify: the window manager gets it
+        target, mask = ((xlib.XDefaultRootWindow(display), (1 << 20) | (1 << 19)) if to_root
+                        else (window_id, 0))
+        if not xlib.XSendEvent(display, target, 0, mask, ctypes.byref(event)):
+            raise Failure(f"could not send {message_type}")
         xlib.XFlush(display)
     finally:
         xlib.XCloseDisplay(display)
+
+
+def send_close_request(window_id):
+    """Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
+
+    No window manager runs here, and xdotool can only destroy a window, not ask it to close.
+    """
+    send_client_message(window_id, "WM_PROTOCOLS", ["WM_DELETE_WINDOW", 0], to_root=False)
 
 
 class Window:
