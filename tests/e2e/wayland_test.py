@@ -24,9 +24,6 @@ import sys
 import tempfile
 import time
 
-import pyatspi
-from gi.repository import Atspi
-
 from window_test import (PLACEHOLDER, TIMEOUT, Failure, Window, check, expect_row, links_made,
                          read_lines, run, states, wait_for)
 
@@ -42,26 +39,8 @@ class WaylandWindow(Window):
     """The program on Wayland: found through the accessibility tree alone, since Wayland tells
     other programs nothing about its windows."""
 
-    def attach(self):
-        desktop = self.desktop
-
-        def application():
-            for i in range(desktop.childCount):
-                child = desktop.getChildAtIndex(i)
-                if child is not None and child.get_process_id() == self.process.pid:
-                    return child
-            return None
-
-        wait_for("program in the accessibility tree", lambda: application() is not None, True)
-        app = application()
-        app.set_cache_mask(Atspi.Cache.NONE)
-        wait_for("window in the accessibility tree", lambda: app.childCount > 0, True)
-        self.frame = app.getChildAtIndex(0)
-        self.controls = {(child.getRole(), child.name): child for child in self.frame}
-        self.list = self.control(pyatspi.ROLE_TABLE, "Dialing codes")
-        self.box = self.control(pyatspi.ROLE_TEXT, "Search")
-        self.table = self.list.queryTable()
-        self.text = self.box.queryText()
+    def find_window(self):
+        pass
 
 
 def start_weston(runtime_dir, socket, headless=False):

@@ -188,9 +188,8 @@ class Window:
         self.attach()
 
     def attach(self):
+        self.find_window()
         desktop = self.desktop
-        found = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Phonatlas$")
-        self.id = int(found.split()[0])
 
         def application():
             for i in range(desktop.childCount):
@@ -202,14 +201,18 @@ class Window:
         wait_for("program in the accessibility tree", lambda: application() is not None, True)
         app = application()
         app.set_cache_mask(Atspi.Cache.NONE)  # always ask the program, never a stale copy
+        wait_for("window in the accessibility tree", lambda: app.childCount > 0, True)
         self.frame = app.getChildAtIndex(0)
-        self.controls = {}
-        for child in self.frame:
-            self.controls[(child.getRole(), child.name)] = child
+        self.controls = {(child.getRole(), child.name): child for child in self.frame}
         self.list = self.control(pyatspi.ROLE_TABLE, "Dialing codes")
         self.box = self.control(pyatspi.ROLE_TEXT, "Search")
         self.table = self.list.queryTable()
         self.text = self.box.queryText()
+
+    def find_window(self):
+        """The window's X id, once it is shown."""
+        found = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Phonatlas$")
+        self.id = int(found.split()[0])
 
     def control(self, role, name):
         try:
