@@ -45,20 +45,20 @@ void keepWholeScaleFactors() {
     if (!qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) {
         return;
     }
-    QList<QByteArray> specs = qgetenv("QT_SCREEN_SCALE_FACTORS").split(';');
-    for (int i = 0; i < specs.size(); ++i) {
-        QByteArray &spec = specs[i];
-        const qsizetype equals = spec.lastIndexOf('=');
-        const QByteArray name = equals > 0 ? spec.left(equals) : QByteArray();
-        const double factor = spec.mid(equals + 1).toDouble(&valid);
+    QList<QByteArray> screens = qgetenv("QT_SCREEN_SCALE_FACTORS").split(';');
+    for (int i = 0; i < screens.size(); ++i) {
+        QByteArray &screen = screens[i];
+        const qsizetype equals = screen.lastIndexOf('=');
+        const QByteArray name = equals > 0 ? screen.left(equals) : QByteArray();
+        const double factor = screen.mid(equals + 1).toDouble(&valid);
         if (!valid || factor <= 0) {
             continue;
         }
         const auto [whole, remainder] = split(factor);
         screenRemainders.push_back({name, i, remainder});
-        spec = (equals > 0 ? name + '=' : QByteArray()) + number(whole);
+        screen = (equals > 0 ? name + '=' : QByteArray()) + number(whole);
     }
-    qputenv("QT_SCREEN_SCALE_FACTORS", specs.join(';'));
+    qputenv("QT_SCREEN_SCALE_FACTORS", screens.join(';'));
 }
 
 double remainingScale(const QScreen *screen) {
