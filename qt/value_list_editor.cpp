@@ -1,10 +1,9 @@
 #include "value_list_editor.h"
 
 #include "grid_painting.h"
+#include "row_announcer.h"
 
 #include "common/layout.h"
-
-#include "row_announcer.h"
 
 #include <QAccessible>
 #include <QPainter>
