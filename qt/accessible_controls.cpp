@@ -2,6 +2,7 @@
 
 #include "row_announcer.h"
 #include "timage.h"
+#include "title_bar.h"
 #include "tlabel.h"
 
 #include <QAccessibleWidget>
@@ -46,6 +47,10 @@ QAccessibleInterface *accessibleControl(const QString &className, QObject *objec
     if (className == QLatin1String("RowAnnouncer")) {
         return new QAccessibleWidget(static_cast<RowAnnouncer *>(object),
                                      QAccessible::Notification);
+    }
+    // A group of two buttons, not a text: Qt's title bar role reaches screen readers as a text.
+    if (className == QLatin1String("TitleBar")) {
+        return new QAccessibleWidget(static_cast<TitleBar *>(object), QAccessible::Grouping);
     }
     if (className == QLatin1String("TImage")) {
         return new QAccessibleWidget(static_cast<TImage *>(object), QAccessible::Graphic);

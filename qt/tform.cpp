@@ -3,6 +3,7 @@
 #include "font_settings.h"
 #include "scalable_control.h"
 #include "screen_scaling.h"
+#include "title_bar.h"
 #include "tlabel.h"
 #include "window_manager_hints.h"
 
@@ -62,6 +63,9 @@ void TForm::loaded() {
         if (label->font().pixelSize() > fitting.value(designed)) {
             setFontHeight(*label, fitting.value(designed));
         }
+    }
+    if (windowSystemLeavesTitleBarToWindow()) {
+        addTitleBar(*this);
     }
     setFixedSize(size());
 }

@@ -10,7 +10,8 @@ public:
     explicit TForm(QWidget *parent = nullptr);
 
     // Finishes reading the form description: applies the scaling rule, fits every caption in
-    // the client width and fixes the client size.
+    // the client width, puts the window's own title bar above the client area where the window
+    // system leaves it to the window, and fixes the window's size.
     void loaded();
 
     // Adapts the layout to the screen: at another logical resolution, or where the user's scale

@@ -1,16 +1,20 @@
 #include "entry_routine.h"
 #include "exception_display.h"
 #include "test_support.h"
+#include "title_bar.h"
 
 #include "common/exceptions.h"
 #include "common/layout.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 using Thrower = std::function<void()>;
 Q_DECLARE_METATYPE(Thrower)
@@ -111,6 +115,43 @@ private slots:
         QCOMPARE(Form1->Image1->pictureSize(), QSize(32, 32));
         QCOMPARE(Form1->Label2->pos(), QPoint(8, 225));
         QCOMPARE(Form1->Label3->pos(), QPoint(8, 240));
+    }
+
+    // Where the window system leaves the frame to the window (Wayland), the window's own title
+    // bar stands above the client area, which keeps its layout, and its two buttons minimise and
+    // close the window.
+    void ownTitleBarStandsAboveTheClientArea() {
+        static_cast<TApplication *>(qApp)->CreateForm(Form1);
+        std::vector<std::pair<QWidget *, QRect>> designed;
+        for (QWidget *control : Form1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            designed.emplace_back(control, control->geometry());
+        }
+        addTitleBar(*Form1);
+        auto *bar = Form1->findChild<TitleBar *>();
+        QVERIFY(bar);
+        QVERIFY(bar->height() > 0);
+        QCOMPARE(bar->geometry(), QRect(0, 0, 261, bar->height()));
+        QCOMPARE(Form1->size(), QSize(261, 260 + bar->height()));
+        QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
+        for (const auto &[control, geometry] : designed) {
+            QCOMPARE(control->geometry(), geometry.translated(0, bar->height()));
+        }
+
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QMap<QString, QAbstractButton *> buttons;
+        for (QAbstractButton *button : bar->findChildren<QAbstractButton *>()) {
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+            QVERIFY(bar->rect().contains(button->geometry()));
+            buttons.insert(button->accessibleName(), button);
+        }
+        QCOMPARE(buttons.keys(),
+                 (QStringList{QStringLiteral("Close"), QStringLiteral("Minimise")}));
+        QTest::mouseClick(buttons.value(QStringLiteral("Minimise")), Qt::LeftButton);
+        QVERIFY(Form1->isMinimized());
+        Form1->showNormal();
+        QTest::mouseClick(buttons.value(QStringLiteral("Close")), Qt::LeftButton);
+        QVERIFY(!Form1->isVisible());
     }
 
     // The magnifier's pixels are built into the program: they must be the drawing's images.
