@@ -7,7 +7,11 @@ Runs inside a private X server and session bus (xvfb_session.sh). Weston runs ne
 server (its X11 back end), on an output exactly as large as the window with its title bar, so
 that weston places the window at the output's corner: xdotool types and clicks on the outer X
 window, weston passes that on to the program over Wayland, and the accessibility tree (AT-SPI)
-reads the program back as window_test.py does on X. Qt draws the title bar itself there.
+reads the program back as window_test.py does on X. Weston leaves the title bar to the program.
+
+The program runs with WAYLAND_DEBUG=client, which logs every request it sends the compositor:
+the test reads from that log the size the window gives for itself and what its title bar asks
+for (a move, a minimise; never a maximise or a resize).
 
 The headless case runs weston without any display (its headless back end, drawing with pixman),
 as on a server: the window starts, the accessibility tree shows its start state, and weston's
@@ -18,21 +22,50 @@ Where weston cannot start, the test is skipped (exit status 77).
 
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
+import pyatspi
 from window_test import (PLACEHOLDER, TIMEOUT, Failure, Window, check, expect_row, links_made,
                          read_lines, run, states, wait_for)
 
-# Qt's own title bar on Wayland adds 3 pixels left, right and below and 30 above the client area.
-FRAME = (3, 30, 3, 3)
+# The window's own title bar stands above the client area, as high as the style's title bar for
+# the window's 13-pixel text (Fusion's, here): the whole window is its surface, with no margins.
+TITLE_BAR = 24
 CLIENT = (261, 260)
-OUTPUT = (CLIENT[0] + FRAME[0] + FRAME[2], CLIENT[1] + FRAME[1] + FRAME[3])
-CLOSE_BUTTON = (OUTPUT[0] - 8 - 9, 15)  # the title bar's right-most button, its centre
+OUTPUT = (CLIENT[0], TITLE_BAR + CLIENT[1])
 SKIP = 77
+
+
+def requests(log_file, name):
+    """The arguments of every `name` request in the program's Wayland log, oldest first."""
+    with open(log_file, encoding="utf-8", errors="replace") as log:
+        return [tuple(part.strip() for part in found.split(","))
+                for found in re.findall(rf"-> xdg_\w+@\d+\.{name}\(([^)]*)\)", log.read())]
+
+
+def check_size_given(log_file):
+    """The window gives the compositor one size: its whole surface, as smallest, largest and
+    window size alike, so that no compositor offers to change it."""
+    size = tuple(map(str, OUTPUT))
+    wait_for("window geometry sent", lambda: requests(log_file, "set_window_geometry")[-1:],
+             [("0", "0", *size)])
+    check("smallest size sent", requests(log_file, "set_min_size")[-1:], [size])
+    check("largest size sent", requests(log_file, "set_max_size")[-1:], [size])
+
+
+def title_bar_button(window, name):
+    """The title bar's button of that name: its accessible object and its centre in the window."""
+    bars = [c for (role, _), c in window.controls.items() if role == pyatspi.ROLE_PANEL]
+    check("title bars", len(bars), 1)
+    buttons = {button.name: button for button in bars[0]}
+    check("title bar's buttons", sorted(buttons), ["Close", "Minimise"])
+    extents = buttons[name].queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+    return buttons[name], (extents.x + extents.width // 2, extents.y + extents.height // 2)
 
 
 class WaylandWindow(Window):
@@ -87,13 +120,29 @@ def test_wayland(window, options, outer):
         run("import", "-window", outer, options.screenshot)
 
     # The credit link, clicked: the window stands at the output's top-left corner.
-    x, y = FRAME[0] + 8 + 20, FRAME[1] + 225 + 6
+    x, y = 8 + 20, TITLE_BAR + 225 + 6
     run("xdotool", "mousemove", "--window", outer, str(x), str(y), "click", "1")
     wait_for("pages opened", lambda: read_lines(options.opened_record), [links_made(options.links_program)[1]])
     check("search box keeps the keyboard", "focused" in states(window.box), True)
 
+    check_size_given(options.log)
+    # Pressed on its caption, the title bar hands the pointer to the compositor to move the
+    # window; pressed twice it maximises nothing. Pressed at the window's corner, where a frame
+    # offers resizing, nothing starts a resize.
+    caption = (OUTPUT[0] // 2, TITLE_BAR // 2)
+    run("xdotool", "mousemove", "--window", outer, *map(str, caption), "click", "1")
+    wait_for("move requests", lambda: len(requests(options.log, "move")), 1)
+    run("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
+    run("xdotool", "mousemove", "--window", outer, str(OUTPUT[0] - 1), str(OUTPUT[1] - 1),
+        "mousedown", "1", "mousemove_relative", "--", "20", "20", "mouseup", "1")
+    window.check_running()
+    check("maximise requests", requests(options.log, "set_maximized"), [])
+    check("resize requests", requests(options.log, "resize"), [])
+    check_size_given(options.log)
+
     # The title bar's close button ends the program with status 0.
-    run("xdotool", "mousemove", "--window", outer, *map(str, CLOSE_BUTTON), "click", "1")
+    _, close_button = title_bar_button(window, "Close")
+    run("xdotool", "mousemove", "--window", outer, *map(str, close_button), "click", "1")
     try:
         status = window.process.wait(timeout=TIMEOUT)
     except subprocess.TimeoutExpired:
@@ -117,6 +166,13 @@ def test_headless(window, options, runtime_dir, environment):
                                 int.from_bytes(header[20:24], "big")), OUTPUT)
     if options.screenshot:
         shutil.copyfile(taken[0], options.screenshot)
+    check_size_given(options.log)
+
+    # Minimised, the window is gone from the screen; pressed here through the accessibility tree,
+    # as a screen reader presses it, since a headless weston has no pointer.
+    minimise, _ = title_bar_button(window, "Minimise")
+    minimise.queryAction().doAction(0)
+    wait_for("minimise requests", lambda: len(requests(options.log, "set_minimized")), 1)
     window.check_running()
 
 
@@ -153,9 +209,11 @@ def main():
             environment = {k: v for k, v in os.environ.items()
                            if k not in ("BROWSER", "DEFAULT_BROWSER")}
             environment.update(XDG_RUNTIME_DIR=runtime_dir, WAYLAND_DISPLAY="wayland-phonatlas",
-                               QT_QPA_PLATFORM="wayland",
+                               QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client",
                                PATH=runtime_dir + os.pathsep + environment.get("PATH", ""))
-            window = WaylandWindow(options.program, environment=environment)
+            options.log = os.path.join(runtime_dir, "requests.log")
+            with open(options.log, "w") as log:
+                window = WaylandWindow(options.program, environment=environment, stderr=log)
             if headless:
                 test_headless(window, options, runtime_dir, environment)
             else:

@@ -176,7 +176,7 @@ def send_close_request(window_id):
 class Window:
     """The running program, its window and its controls as a screen reader sees them."""
 
-    def __init__(self, program, listeners=(), environment=None, arguments=()):
+    def __init__(self, program, listeners=(), environment=None, arguments=(), stderr=None):
         map_letters(typed for typed, *_ in SEARCHES)
         # Bring up the accessibility bus, and register for events, before the program asks which
         # events anyone listens to.
@@ -184,7 +184,7 @@ class Window:
         self.events = []
         for event_type in listeners:
             pyatspi.Registry.registerEventListener(self.events.append, event_type)
-        self.process = subprocess.Popen([program, *arguments], env=environment)
+        self.process = subprocess.Popen([program, *arguments], env=environment, stderr=stderr)
         self.attach()
 
     def attach(self):
