@@ -136,9 +136,6 @@ def test_wayland(window, options, outer):
     run("xdotool", "mousemove", "--window", outer, str(OUTPUT[0] - 1), str(OUTPUT[1] - 1),
         "mousedown", "1", "mousemove_relative", "--", "20", "20", "mouseup", "1")
     window.check_running()
-    check("maximise requests", requests(options.log, "set_maximized"), [])
-    check("resize requests", requests(options.log, "resize"), [])
-    check_size_given(options.log)
 
     # The title bar's close button ends the program with status 0.
     _, close_button = title_bar_button(window, "Close")
@@ -148,6 +145,10 @@ def test_wayland(window, options, outer):
     except subprocess.TimeoutExpired:
         raise Failure("phonatlas still runs after its close button was clicked") from None
     check("exit status after closing the window", status, 0)
+    # Only now is the log complete, whatever the presses above asked for.
+    check("maximise requests", requests(options.log, "set_maximized"), [])
+    check("resize requests", requests(options.log, "resize"), [])
+    check_size_given(options.log)
 
 
 def test_headless(window, options, runtime_dir, environment):
