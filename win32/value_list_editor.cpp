@@ -138,10 +138,10 @@ void TValueListEditor::drawItem(const DRAWITEMSTRUCT &item) const {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     RECT cell = item.rcItem;
-    cell.right = cell.left + columnWidth(handle_, 0);
+    cell.right = cell.left + columnWidths_[0];
     drawCellText(dc, cell, names_[item.itemID]);
     cell.left = cell.right;
-    cell.right = cell.left + columnWidth(handle_, 1);
+    cell.right = cell.left + columnWidths_[1];
     drawCellText(dc, cell, values_[item.itemID]);
     RestoreDC(dc, saved);
     if ((item.itemState & ODS_FOCUS) != 0) {
@@ -156,18 +156,19 @@ void TValueListEditor::applyColumnWidthRule() {
     RECT client{};
     GetClientRect(handle_, &client);
     const int name = columnWidth(handle_, 0);
-    const int value = columnWidth(handle_, 1);
     const int available = static_cast<int>(client.right) - 2;
-    if (name + value == available) {
-        return;
-    }
     const int wanted = std::max(0, available - name);
-    if (value == wanted) {
-        return;
+    // Already kept when both columns fill the width, or when the name column alone is wider.
+    if (const int value = columnWidth(handle_, 1); name + value != available && value != wanted) {
+        applyingRule_ = true;
+        SendMessageW(handle_, LVM_SETCOLUMNWIDTH, 1, wanted);
+        applyingRule_ = false;
     }
-    applyingRule_ = true;
-    SendMessageW(handle_, LVM_SETCOLUMNWIDTH, 1, wanted);
-    applyingRule_ = false;
+    // The list may have drawn rows while a width was changing, with the widths before it.
+    if (const std::array widths{name, columnWidth(handle_, 1)}; widths != columnWidths_) {
+        columnWidths_ = widths;
+        InvalidateRect(handle_, nullptr, FALSE);
+    }
 }
 
 void TValueListEditor::turnWheel(int delta) {

@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +42,7 @@ public:
     int itemHeight() const; // a row with the grid line below it
     void drawItem(const DRAWITEMSTRUCT &item) const;
     // The value column takes the client width less the name column less the two grid lines.
+    // To be run after every change of a column's width.
     void applyColumnWidthRule();
 
 private:
@@ -60,6 +62,9 @@ private:
     std::vector<std::wstring> values_;
     int wheelRemainder_ = 0;
     bool applyingRule_ = false;
+    // The column widths as the rule last left them, for drawing the rows: asking the list for
+    // them once per row cost a third of a repaint under Wine.
+    std::array<int, 2> columnWidths_{};
 };
 
 } // namespace phonatlas::win32

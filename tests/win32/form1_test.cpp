@@ -176,6 +176,42 @@ TEST_F(Form1Test, SelectRowIsANoOpOnTheCurrentRowAndOtherwiseScrollsLeast) {
     EXPECT_EQ(SendMessageW(list(), LVM_GETSELECTEDCOUNT, 0, 0), 1);
 }
 
+// The rows are drawn at the columns' current widths: after the name column is made narrower or
+// wider, the value's text starts two pixels after the new edge.
+TEST_F(Form1Test, RowsAreDrawnAtTheCurrentColumnWidths) {
+    const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+    const int rowHeight = form().ValueListEditor1.itemHeight();
+    for (const int nameWidth : {120, 200, 170}) {
+        SendMessageW(list(), LVM_SETCOLUMNWIDTH, 0, nameWidth);
+        pumpMessages();
+        RECT client{};
+        GetClientRect(list(), &client);
+        RECT row{LVIR_BOUNDS, 0, 0, 0};
+        SendMessageW(list(), LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+        HDC screen = GetDC(list());
+        HDC canvas = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+        ReleaseDC(list(), screen);
+        HGDIOBJ old = SelectObject(canvas, bitmap);
+        SendMessageW(list(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas), PRF_CLIENT);
+        // Row 2, "Albania", is not selected: its text is drawn in the window text colour.
+        int valueStart = -1;
+        for (int x = nameWidth; x < client.right && valueStart < 0; ++x) {
+            for (int y = row.top; y < row.top + rowHeight - 1; ++y) {
+                if (GetPixel(canvas, x, y) == text) {
+                    valueStart = x;
+                    break;
+                }
+            }
+        }
+        SelectObject(canvas, old);
+        DeleteObject(bitmap);
+        DeleteDC(canvas);
+        EXPECT_GE(valueStart, nameWidth + 2) << "name column " << nameWidth;
+        EXPECT_LT(valueStart, nameWidth + 8) << "name column " << nameWidth;
+    }
+}
+
 TEST_F(Form1Test, WheelMovesTheRowAndTypingInTheListDoesNothing) {
     SetFocus(list());
     turnWheel(list(), -WHEEL_DELTA * 3);
