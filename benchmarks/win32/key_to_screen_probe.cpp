@@ -25,6 +25,8 @@ int main() {
     SetFocus(box);
     const wchar_t *texts[] = {L"Zimbabwe", L"Afg", L"+44", L"Co", L"Guinea="};
     std::vector<double> micros;
+    std::vector<double> keyMicros; // the key release alone: search, select row, scroll
+    std::vector<double> paintMicros;
     for (int round = 0; round < 200; ++round) {
         SetWindowTextW(box, texts[round % 5]);
         MSG message{};
@@ -33,13 +35,22 @@ int main() {
         }
         const auto start = Clock::now();
         SendMessageW(box, WM_KEYUP, VK_END, static_cast<LPARAM>(0xC0000001u));
+        const auto released = Clock::now();
         UpdateWindow(list);
         GdiFlush();
-        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        const auto end = Clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        keyMicros.push_back(std::chrono::duration<double, std::micro>(released - start).count());
+        paintMicros.push_back(std::chrono::duration<double, std::micro>(end - released).count());
     }
-    std::sort(micros.begin(), micros.end());
-    std::printf("key to screen: median %.0f us, quartiles %.0f-%.0f us, %zu runs\n",
-                micros[micros.size() / 2], micros[micros.size() / 4], micros[micros.size() * 3 / 4],
-                micros.size());
+    const auto print = [](const char *what, std::vector<double> &figures) {
+        std::sort(figures.begin(), figures.end());
+        std::printf("%s: median %.0f us, quartiles %.0f-%.0f us, %zu runs\n", what,
+                    figures[figures.size() / 2], figures[figures.size() / 4],
+                    figures[figures.size() * 3 / 4], figures.size());
+    };
+    print("key to screen", micros);
+    print("  the key release (search, select row, scroll)", keyMicros);
+    print("  the list's paint", paintMicros);
     return 0;
 }
