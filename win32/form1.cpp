@@ -328,6 +328,14 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         break;
+    case WM_NOTIFY: {
+        auto &notice = *reinterpret_cast<NMHDR *>(lParam);
+        if (notice.hwndFrom == ValueListEditor1.Handle() && notice.code == LVN_GETDISPINFOW) {
+            ValueListEditor1.giveDisplayInfo(*reinterpret_cast<NMLVDISPINFOW *>(lParam));
+            return 0;
+        }
+        break;
+    }
     case WM_MEASUREITEM: {
         auto &item = *reinterpret_cast<MEASUREITEMSTRUCT *>(lParam);
         if (item.CtlType == ODT_LISTVIEW) {

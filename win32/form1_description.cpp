@@ -11,7 +11,7 @@ std::array<ControlDescription, 5> form1Description() {
     return {{
         {valueListEditor1Id, WC_LISTVIEWW,
          child | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
-             LVS_NOSORTHEADER | LVS_OWNERDRAWFIXED,
+             LVS_NOSORTHEADER | LVS_OWNERDRAWFIXED | LVS_OWNERDATA,
          0, layout::valueListEditor1, "", FontRole::window},
         {edit1Id, WC_EDITW, child | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE,
          layout::edit1, std::string(texts::placeholder), FontRole::search},

@@ -80,24 +80,12 @@ void TValueListEditor::AddStrings(std::span<const std::string_view> strings) {
         values_.push_back(widen(windows1252ToUtf8(entryValue(text))));
     }
 
-    SendMessageW(handle_, WM_SETREDRAW, FALSE, 0);
+    // Inserting the rows one by one made up most of the window's start-up under Wine.
     SendMessageW(handle_, LVM_SETITEMCOUNT, strings_.size(), 0);
-    for (int item = first; item < static_cast<int>(strings_.size()); ++item) {
-        const auto index = static_cast<std::size_t>(item);
-        LVITEMW row{};
-        row.mask = LVIF_TEXT;
-        row.iItem = item;
-        row.pszText = names_[index].data();
-        SendMessageW(handle_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&row));
-        row.iSubItem = 1;
-        row.pszText = values_[index].data();
-        SendMessageW(handle_, LVM_SETITEMTEXTW, item, reinterpret_cast<LPARAM>(&row));
-    }
     if (first == 0 && !strings_.empty()) {
         setItemState(handle_, 0, LVIS_SELECTED | LVIS_FOCUSED);
         SendMessageW(handle_, LVM_SETSELECTIONMARK, 0, 0);
     }
-    SendMessageW(handle_, WM_SETREDRAW, TRUE, 0);
     applyColumnWidthRule();
 }
 
@@ -120,6 +108,17 @@ void TValueListEditor::SelectRow(int row) {
     setItemState(handle_, row - 1, LVIS_SELECTED | LVIS_FOCUSED);
     SendMessageW(handle_, LVM_SETSELECTIONMARK, 0, row - 1);
     SendMessageW(handle_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row - 1), FALSE);
+}
+
+void TValueListEditor::giveDisplayInfo(NMLVDISPINFOW &request) const {
+    LVITEMW &item = request.item;
+    const auto row = static_cast<std::size_t>(item.iItem);
+    if ((item.mask & LVIF_TEXT) == 0 || !item.pszText || item.cchTextMax <= 0 ||
+        row >= names_.size()) {
+        return;
+    }
+    const std::wstring &text = item.iSubItem == 0 ? names_[row] : values_[row];
+    lstrcpynW(item.pszText, text.c_str(), item.cchTextMax);
 }
 
 int TValueListEditor::itemHeight() const {

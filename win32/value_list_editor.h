@@ -41,6 +41,9 @@ public:
     void setRowHeight(int rowHeight) { rowHeight_ = rowHeight; }
     int itemHeight() const; // a row with the grid line below it
     void drawItem(const DRAWITEMSTRUCT &item) const;
+    // The list holds no texts of its own: it asks for a cell's text when someone reads it (a
+    // screen reader, automation), and the rows are drawn from the converted strings.
+    void giveDisplayInfo(NMLVDISPINFOW &request) const;
     // The value column takes the client width less the name column less the two grid lines.
     // To be run after every change of a column's width.
     void applyColumnWidthRule();
