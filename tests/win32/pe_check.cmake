@@ -1,6 +1,7 @@
 # Checks a built .exe without running it, from what objdump reads in its headers: the format
 # (PE32 for 32-bit x86, PE32+ for x86-64), the GUI subsystem, imports from Windows' own DLLs only
-# (so no DLL has to come with the program), and the icon, version and manifest resources.
+# (so no DLL has to come with the program), the icon, version and manifest resources, and a size
+# under 300 KB for the one file.
 #
 #   cmake -DOBJDUMP=<path> -DPROGRAM=<exe> -DFORMAT=pei-i386|pei-x86-64 -DMAGIC=PE32|PE32+
 #         -P pe_check.cmake
@@ -42,6 +43,11 @@ foreach(import IN LISTS imports)
         list(APPEND failures "imports from Windows' own DLLs only, not ${dll}")
     endif()
 endforeach()
+
+file(SIZE "${PROGRAM}" size)
+if(size GREATER_EQUAL 307200)
+    list(APPEND failures "a size under 300 KB (it has ${size} bytes)")
+endif()
 
 if(failures)
     list(JOIN failures "\n  " failures)
