@@ -9,7 +9,7 @@
 // This replaces the C++ run time's default handler by name, rather than through
 // std::set_terminate, so that the default stays out of the .exe: it writes the failure's type to
 // standard error, which a window program does not have, and brings a type-name demangler and a
-// printf of its own, a quarter of the program's size.
+// printf of its own: a fifth of the program's size.
 namespace __gnu_cxx {
 
 void __verbose_terminate_handler() {
