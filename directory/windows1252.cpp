@@ -1,4 +1,5 @@
 #include "directory/windows1252.h"
+#include "directory/utf8_encoder.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -43,19 +44,6 @@ std::optional<unsigned char> byteOf(char32_t character) {
         return std::nullopt;
     }
     return found->byte;
-}
-
-void appendUtf8(std::string &out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else { // the code page holds nothing beyond the Basic Multilingual Plane
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // Decodes the UTF-8 sequence that starts at `pos` and advances `pos` past it; nullopt for a
