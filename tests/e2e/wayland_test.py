@@ -31,7 +31,7 @@ import time
 
 import pyatspi
 from window_test import (PLACEHOLDER, TIMEOUT, Failure, Window, check, expect_row, links_made,
-                         read_lines, run, states, wait_for)
+                         read_lines, recording_opener, run, states, wait_for)
 
 # The window's own title bar stands above the client area, as high as the style's title bar for
 # the window's 13-pixel text (Fusion's, here): the whole window is its surface, with no margins.
@@ -192,14 +192,7 @@ def main():
     weston = window = None
     with tempfile.TemporaryDirectory() as runtime_dir:
         os.chmod(runtime_dir, 0o700)
-        # The program opens web pages through xdg-open: this one records them instead.
-        options.opened_record = os.path.join(runtime_dir, "opened")
-        open(options.opened_record, "w").close()
-        opener = os.path.join(runtime_dir, "xdg-open")
-        with open(opener, "w") as script:
-            script.write(f'#!/bin/sh\n[ $# -eq 1 ] && printf "%s\\n" "$1" >> '
-                         f'"{options.opened_record}"\n')
-        os.chmod(opener, 0o755)
+        options.opened_record, environment = recording_opener(runtime_dir)
         try:
             headless = options.case == "headless"
             started = start_weston(runtime_dir, "wayland-phonatlas", headless)
@@ -207,11 +200,8 @@ def main():
                 print("SKIPPED: weston could not start here", file=sys.stderr)
                 sys.exit(SKIP)
             weston, outer = started
-            environment = {k: v for k, v in os.environ.items()
-                           if k not in ("BROWSER", "DEFAULT_BROWSER")}
             environment.update(XDG_RUNTIME_DIR=runtime_dir, WAYLAND_DISPLAY="wayland-phonatlas",
-                               QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client",
-                               PATH=runtime_dir + os.pathsep + environment.get("PATH", ""))
+                               QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client")
             options.log = os.path.join(runtime_dir, "requests.log")
             with open(options.log, "w") as log:
                 window = WaylandWindow(options.program, environment=environment, stderr=log)

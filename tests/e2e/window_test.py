@@ -561,6 +561,22 @@ def read_lines(path):
         return lines.read().splitlines()
 
 
+def recording_opener(directory):
+    """The program opens web pages through the desktop's opener, xdg-open: this puts one in
+    `directory` that records what it was asked to open instead. Returns the record's path and the
+    environment to run the program in, with `directory` first on PATH and no browser setting that
+    would pass xdg-open by."""
+    record = os.path.join(directory, "opened")
+    open(record, "w").close()
+    opener = os.path.join(directory, "xdg-open")
+    with open(opener, "w") as script:
+        script.write(f'#!/bin/sh\n[ $# -eq 1 ] && printf "%s\\n" "$1" >> "{record}"\n')
+    os.chmod(opener, 0o755)
+    environment = {k: v for k, v in os.environ.items() if k not in ("BROWSER", "DEFAULT_BROWSER")}
+    environment["PATH"] = directory + os.pathsep + environment.get("PATH", "")
+    return record, environment
+
+
 ANNOUNCEMENTS = ["object:state-changed:selected", "object:state-changed:focused",
                  "object:state-changed:showing"]
 
@@ -656,18 +672,7 @@ def main():
 
     window = None
     with tempfile.TemporaryDirectory() as opener_dir:
-        # The program opens web pages through the desktop's opener, xdg-open: this one records
-        # what it was asked to open instead.
-        options.opened_record = os.path.join(opener_dir, "opened")
-        open(options.opened_record, "w").close()
-        opener = os.path.join(opener_dir, "xdg-open")
-        with open(opener, "w") as script:
-            script.write(f'#!/bin/sh\n[ $# -eq 1 ] && printf "%s\\n" "$1" >> '
-                         f'"{options.opened_record}"\n')
-        os.chmod(opener, 0o755)
-        environment = {k: v for k, v in os.environ.items()
-                       if k not in ("BROWSER", "DEFAULT_BROWSER")}
-        environment["PATH"] = opener_dir + os.pathsep + environment.get("PATH", "")
+        options.opened_record, environment = recording_opener(opener_dir)
         try:
             window = Window(options.program, listeners, environment, options.program_arg)
             client = window.client_geometry()[2:]
