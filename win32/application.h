@@ -33,4 +33,16 @@ template <class Handler> void guarded(Handler &&handler) noexcept {
     }
 }
 
+// A window subclass procedure (SetWindowSubclass) that hands each message to the handler of the
+// object given as the subclass's reference data, run as every event handler is.
+template <class Control, LRESULT (Control::*handler)(HWND, UINT, WPARAM, LPARAM)>
+LRESULT CALLBACK guardedSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR, DWORD_PTR control) {
+    LRESULT result = 0;
+    guarded([&] {
+        result = (reinterpret_cast<Control *>(control)->*handler)(window, message, wParam, lParam);
+    });
+    return result;
+}
+
 } // namespace phonatlas::win32

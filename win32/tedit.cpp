@@ -32,14 +32,7 @@ void TEdit::SetText(std::wstring_view text) {
     SetWindowTextW(handle_, terminated.c_str());
 }
 
-LRESULT CALLBACK TEdit::editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                 DWORD_PTR self) {
-    LRESULT result = 0;
-    guarded([&] {
-        result = reinterpret_cast<TEdit *>(self)->handleMessage(window, message, wParam, lParam);
-    });
-    return result;
-}
+const SUBCLASSPROC TEdit::editProc = guardedSubclassProc<TEdit, &TEdit::handleMessage>;
 
 LRESULT TEdit::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,7 +30,7 @@ public:
     std::function<void()> OnKeyUp;
 
 private:
-    static LRESULT CALLBACK editProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    static const SUBCLASSPROC editProc;
     LRESULT handleMessage(HWND, UINT, WPARAM, LPARAM);
 
     HWND handle_ = nullptr;

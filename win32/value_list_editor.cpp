@@ -216,15 +216,8 @@ LRESULT TValueListEditor::drawTitleRow(NMCUSTOMDRAW &draw) const {
     return CDRF_SKIPDEFAULT;
 }
 
-LRESULT CALLBACK TValueListEditor::listProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                            UINT_PTR, DWORD_PTR self) {
-    LRESULT result = 0;
-    guarded([&] {
-        result = reinterpret_cast<TValueListEditor *>(self)->handleListMessage(window, message,
-                                                                               wParam, lParam);
-    });
-    return result;
-}
+const SUBCLASSPROC TValueListEditor::listProc =
+    guardedSubclassProc<TValueListEditor, &TValueListEditor::handleListMessage>;
 
 LRESULT TValueListEditor::handleListMessage(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam) {
@@ -283,15 +276,8 @@ LRESULT TValueListEditor::handleListMessage(HWND window, UINT message, WPARAM wP
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK TValueListEditor::headerProc(HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam, UINT_PTR, DWORD_PTR self) {
-    LRESULT result = 0;
-    guarded([&] {
-        result = reinterpret_cast<TValueListEditor *>(self)->handleHeaderMessage(window, message,
-                                                                                 wParam, lParam);
-    });
-    return result;
-}
+const SUBCLASSPROC TValueListEditor::headerProc =
+    guardedSubclassProc<TValueListEditor, &TValueListEditor::handleHeaderMessage>;
 
 LRESULT TValueListEditor::handleHeaderMessage(HWND window, UINT message, WPARAM wParam,
                                               LPARAM lParam) {

@@ -49,8 +49,8 @@ public:
     void applyColumnWidthRule();
 
 private:
-    static LRESULT CALLBACK listProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-    static LRESULT CALLBACK headerProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    static const SUBCLASSPROC listProc;
+    static const SUBCLASSPROC headerProc;
     LRESULT handleListMessage(HWND, UINT, WPARAM, LPARAM);
     LRESULT handleHeaderMessage(HWND, UINT, WPARAM, LPARAM);
     LRESULT drawTitleRow(NMCUSTOMDRAW &draw) const;
