@@ -8,6 +8,7 @@
 #include "directory/code_search.h"
 #include "directory/dialing_codes.h"
 #include "form1_description.h"
+#include "resource_ids.h"
 #include "wide_text.h"
 
 #include <commctrl.h>
@@ -226,8 +227,9 @@ void TForm1::applyLayout(int dpi) {
 
     ValueListEditor1.setRowHeight(scale(layout::rowHeight));
     const int iconSize = layout::scaled(32, dpi, layout::designPixelsPerInch);
-    HICON picture = static_cast<HICON>(
-        LoadImageW(instance_, L"MAGNIFIER", IMAGE_ICON, iconSize, iconSize, LR_DEFAULTCOLOR));
+    HICON picture =
+        static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(PHONATLAS_MAGNIFIER_ICON),
+                                      IMAGE_ICON, iconSize, iconSize, LR_DEFAULTCOLOR));
     if (Image1.Picture) {
         DestroyIcon(Image1.Picture);
     }
