@@ -16,12 +16,16 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -97,22 +101,139 @@ HWND childOfClass(const wchar_t *name, int index = 0) {
     return nullptr;
 }
 
+// The item structures as a list view and its header read them in the window's process: laid out
+// for that process's bitness, which need not be the inspector's. Pointer fields are plain integers
+// of the window's pointer width, aligned to it as its compiler aligns them.
+template <typename Pointer> struct ListItem {
+    std::uint32_t mask;
+    std::int32_t iItem;
+    std::int32_t iSubItem;
+    std::uint32_t state;
+    std::uint32_t stateMask;
+    alignas(sizeof(Pointer)) Pointer pszText;
+    std::int32_t cchTextMax;
+    std::int32_t iImage;
+    alignas(sizeof(Pointer)) Pointer lParam;
+    std::int32_t iIndent;
+    std::int32_t iGroupId;
+    std::uint32_t cColumns;
+    alignas(sizeof(Pointer)) Pointer puColumns;
+    alignas(sizeof(Pointer)) Pointer piColFmt;
+    std::int32_t iGroup;
+};
+
+template <typename Pointer> struct HeaderItem {
+    std::uint32_t mask;
+    std::int32_t cxy;
+    alignas(sizeof(Pointer)) Pointer pszText;
+    alignas(sizeof(Pointer)) Pointer hbm;
+    std::int32_t cchTextMax;
+    std::int32_t fmt;
+    alignas(sizeof(Pointer)) Pointer lParam;
+    std::int32_t iImage;
+    std::int32_t iOrder;
+    std::uint32_t type;
+    alignas(sizeof(Pointer)) Pointer pvFilter;
+    std::uint32_t state;
+};
+
+using OwnPointer = std::conditional_t<sizeof(void *) == 8, std::uint64_t, std::uint32_t>;
+
+// The build's own bitness has the system's structures to compare with, field by field.
+#define PHONATLAS_SAME_FIELD(Ours, Theirs, field)                                                  \
+    static_assert(offsetof(Ours, field) == offsetof(Theirs, field) &&                              \
+                  sizeof(Ours::field) == sizeof(Theirs::field))
+static_assert(sizeof(ListItem<OwnPointer>) == sizeof(LVITEMW));
+PHONATLAS_SAME_FIELD(ListItem<OwnPointer>, LVITEMW, mask);
+PHONATLAS_SAME_FIELD(ListItem<OwnPointer>, LVITEMW, iItem);
+PHONATLAS_SAME_FIELD(ListItem<OwnPointer>, LVITEMW, iSubItem);
+PHONATLAS_SAME_FIELD(ListItem<OwnPointer>, LVITEMW, state);
+PHONATLAS_SAME_FIELD(ListItem<OwnPointer>, LVITEMW, stateMask);
+PHONATLAS_SAME_FIELD(ListItem<OwnPointer>, LVITEMW, pszText);
+PHONATLAS_SAME_FIELD(ListItem<OwnPointer>, LVITEMW, cchTextMax);
+PHONATLAS_SAME_FIELD(ListItem<OwnPointer>, LVITEMW, iImage);
+PHONATLAS_SAME_FIELD(ListItem<OwnPointer>, LVITEMW, lParam);
+PHONATLAS_SAME_FIELD(ListItem<OwnPointer>, LVITEMW, iIndent);
+PHONATLAS_SAME_FIELD(ListItem<OwnPointer>, LVITEMW, iGroupId);
+PHONATLAS_SAME_FIELD(ListItem<OwnPointer>, LVITEMW, cColumns);
+PHONATLAS_SAME_FIELD(ListItem<OwnPointer>, LVITEMW, puColumns);
+PHONATLAS_SAME_FIELD(ListItem<OwnPointer>, LVITEMW, piColFmt);
+PHONATLAS_SAME_FIELD(ListItem<OwnPointer>, LVITEMW, iGroup);
+static_assert(sizeof(HeaderItem<OwnPointer>) == sizeof(HDITEMW));
+PHONATLAS_SAME_FIELD(HeaderItem<OwnPointer>, HDITEMW, mask);
+PHONATLAS_SAME_FIELD(HeaderItem<OwnPointer>, HDITEMW, cxy);
+PHONATLAS_SAME_FIELD(HeaderItem<OwnPointer>, HDITEMW, pszText);
+PHONATLAS_SAME_FIELD(HeaderItem<OwnPointer>, HDITEMW, hbm);
+PHONATLAS_SAME_FIELD(HeaderItem<OwnPointer>, HDITEMW, cchTextMax);
+PHONATLAS_SAME_FIELD(HeaderItem<OwnPointer>, HDITEMW, fmt);
+PHONATLAS_SAME_FIELD(HeaderItem<OwnPointer>, HDITEMW, lParam);
+PHONATLAS_SAME_FIELD(HeaderItem<OwnPointer>, HDITEMW, iImage);
+PHONATLAS_SAME_FIELD(HeaderItem<OwnPointer>, HDITEMW, iOrder);
+PHONATLAS_SAME_FIELD(HeaderItem<OwnPointer>, HDITEMW, type);
+PHONATLAS_SAME_FIELD(HeaderItem<OwnPointer>, HDITEMW, pvFilter);
+PHONATLAS_SAME_FIELD(HeaderItem<OwnPointer>, HDITEMW, state);
+#undef PHONATLAS_SAME_FIELD
+
+// Each build can hold only its own layout against the system's; these figures, the same in both
+// builds, pin the other layout down as well.
+static_assert(sizeof(ListItem<std::uint32_t>) == 60 &&
+              offsetof(ListItem<std::uint32_t>, pszText) == 20 &&
+              offsetof(ListItem<std::uint32_t>, cchTextMax) == 24);
+static_assert(sizeof(ListItem<std::uint64_t>) == 88 &&
+              offsetof(ListItem<std::uint64_t>, pszText) == 24 &&
+              offsetof(ListItem<std::uint64_t>, cchTextMax) == 32);
+static_assert(sizeof(HeaderItem<std::uint32_t>) == 48 &&
+              offsetof(HeaderItem<std::uint32_t>, pszText) == 8 &&
+              offsetof(HeaderItem<std::uint32_t>, cchTextMax) == 16);
+static_assert(sizeof(HeaderItem<std::uint64_t>) == 72 &&
+              offsetof(HeaderItem<std::uint64_t>, pszText) == 8 &&
+              offsetof(HeaderItem<std::uint64_t>, cchTextMax) == 24);
+
+// Whether a process runs 64-bit code. Under WOW64 it is 32-bit on a 64-bit system; otherwise it
+// has the system's own bitness, which is 64-bit when this inspector is, or is under WOW64 itself.
+bool runs64Bit(HANDLE process) {
+    BOOL processUnderWow64 = FALSE;
+    BOOL selfUnderWow64 = FALSE;
+    if (!IsWow64Process(process, &processUnderWow64) ||
+        !IsWow64Process(GetCurrentProcess(), &selfUnderWow64)) {
+        throw std::runtime_error("cannot tell whether the window's process is 32-bit or 64-bit");
+    }
+    return !processUnderWow64 && (sizeof(void *) == 8 || selfUnderWow64);
+}
+
 // Memory in the window's own process: a list view reads and writes its item structures there.
 class RemoteBuffer {
 public:
-    RemoteBuffer(HWND window, std::size_t size) : size_(size) {
+    RemoteBuffer(HWND window, std::size_t size) {
         DWORD process = 0;
         GetWindowThreadProcessId(window, &process);
-        process_ =
-            OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process);
+        // Querying it tells its bitness and where an allocation in it really landed.
+        process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE |
+                                   PROCESS_QUERY_INFORMATION,
+                               FALSE, process);
         if (!process_) {
             throw std::runtime_error("cannot open the window's process");
+        }
+        try {
+            windowIs64Bit_ = runs64Bit(process_);
+        } catch (...) {
+            CloseHandle(process_);
+            throw;
         }
         address_ =
             VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
         if (!address_) {
             CloseHandle(process_);
             throw std::runtime_error("cannot allocate memory in the window's process");
+        }
+        if (sizeof(void *) < 8 && windowIs64Bit_ && !isOwnAllocation(size)) {
+            // The allocation is above 4 GB and its address came back cut to 32 bits: freeing or
+            // writing at that address would hit something else of the window's, so the
+            // allocation is left to the window's process.
+            CloseHandle(process_);
+            throw std::runtime_error(
+                "the window's process is 64-bit and gave memory above 4 GB, which this 32-bit "
+                "inspector cannot address: use the 64-bit inspector");
         }
     }
     RemoteBuffer(const RemoteBuffer &) = delete;
@@ -121,7 +242,13 @@ public:
         VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
         CloseHandle(process_);
     }
+    // Whether the window's process is 64-bit, and so reads the structures' 64-bit layout.
+    bool windowIs64Bit() const { return windowIs64Bit_; }
     char *address() const { return static_cast<char *>(address_); }
+    // An address in the buffer as a pointer field of the window's process holds it.
+    template <typename Pointer> Pointer pointer(std::size_t offset) const {
+        return static_cast<Pointer>(reinterpret_cast<std::uintptr_t>(address() + offset));
+    }
     void write(std::size_t offset, const void *data, std::size_t size) const {
         WriteProcessMemory(process_, address() + offset, data, size, nullptr);
     }
@@ -130,38 +257,65 @@ public:
     }
 
 private:
+    // Whether the address is where the allocation just made begins: the whole of a committed,
+    // private, read-write region. Anything else means the address is not the one allocated.
+    bool isOwnAllocation(std::size_t size) const {
+        MEMORY_BASIC_INFORMATION region{};
+        return VirtualQueryEx(process_, address_, &region, sizeof region) == sizeof region &&
+               region.BaseAddress == address_ && region.AllocationBase == address_ &&
+               region.State == MEM_COMMIT && region.Type == MEM_PRIVATE &&
+               region.Protect == PAGE_READWRITE && region.RegionSize >= size;
+    }
+
     HANDLE process_ = nullptr;
     void *address_ = nullptr;
-    std::size_t size_;
+    bool windowIs64Bit_ = false;
 };
 
 constexpr std::size_t textCapacity = 512; // characters; the longest entry has 131
 
-std::wstring cellText(HWND list, const RemoteBuffer &buffer, int item, int column) {
-    LVITEMW request{};
+// Either structure of either layout fits before the text.
+constexpr std::size_t textOffset =
+    std::max(sizeof(ListItem<std::uint64_t>), sizeof(HeaderItem<std::uint64_t>));
+constexpr std::size_t textBufferSize = textOffset + (textCapacity + 1) * sizeof(wchar_t);
+
+template <typename Pointer>
+std::wstring cellTextAs(HWND list, const RemoteBuffer &buffer, int item, int column) {
+    ListItem<Pointer> request{};
     request.iSubItem = column;
-    request.pszText = reinterpret_cast<wchar_t *>(buffer.address() + sizeof(LVITEMW));
+    request.pszText = buffer.pointer<Pointer>(textOffset);
     request.cchTextMax = textCapacity;
     buffer.write(0, &request, sizeof request);
     const auto length = SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(item),
                                      reinterpret_cast<LPARAM>(buffer.address()));
     std::wstring text(static_cast<std::size_t>(length), L'\0');
-    buffer.read(sizeof(LVITEMW), text.data(), text.size() * sizeof(wchar_t));
+    buffer.read(textOffset, text.data(), text.size() * sizeof(wchar_t));
     return text;
 }
 
-std::wstring titleText(HWND header, const RemoteBuffer &buffer, int column) {
-    HDITEMW request{};
+std::wstring cellText(HWND list, const RemoteBuffer &buffer, int item, int column) {
+    return buffer.windowIs64Bit() ? cellTextAs<std::uint64_t>(list, buffer, item, column)
+                                  : cellTextAs<std::uint32_t>(list, buffer, item, column);
+}
+
+template <typename Pointer>
+std::wstring titleTextAs(HWND header, const RemoteBuffer &buffer, int column) {
+    HeaderItem<Pointer> request{};
     request.mask = HDI_TEXT;
-    request.pszText = reinterpret_cast<wchar_t *>(buffer.address() + sizeof(HDITEMW));
+    request.pszText = buffer.pointer<Pointer>(textOffset);
     request.cchTextMax = textCapacity;
     buffer.write(0, &request, sizeof request);
     std::vector<wchar_t> text(textCapacity + 1, L'\0');
     if (SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(column),
                      reinterpret_cast<LPARAM>(buffer.address()))) {
-        buffer.read(sizeof(HDITEMW), text.data(), textCapacity * sizeof(wchar_t));
+        buffer.read(textOffset, text.data(), textCapacity * sizeof(wchar_t));
     }
     return text.data();
+}
+
+std::wstring titleText(HWND header, const RemoteBuffer &buffer, int column) {
+    return buffer.windowIs64Bit() ? titleTextAs<std::uint64_t>(header, buffer, column)
+                                  : titleTextAs<std::uint32_t>(header, buffer, column);
 }
 
 RECT itemRect(HWND list, int item) {
@@ -266,8 +420,7 @@ std::string rows() {
     requireWindow();
     HWND list = childOfClass(WC_LISTVIEWW);
     HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
-    RemoteBuffer buffer(list,
-                        sizeof(LVITEMW) + sizeof(HDITEMW) + (textCapacity + 1) * sizeof(wchar_t));
+    RemoteBuffer buffer(list, textBufferSize);
     std::ostringstream out;
     out << "{\"titles\":[" << json(titleText(header, buffer, 0)) << ','
         << json(titleText(header, buffer, 1)) << "],\"rows\":[";
@@ -283,7 +436,7 @@ std::string rows() {
 std::string row(int number) {
     requireWindow();
     HWND list = childOfClass(WC_LISTVIEWW);
-    RemoteBuffer buffer(list, sizeof(LVITEMW) + (textCapacity + 1) * sizeof(wchar_t));
+    RemoteBuffer buffer(list, textBufferSize);
     return "{\"cells\":[" + json(cellText(list, buffer, number - 1, 0)) + ',' +
            json(cellText(list, buffer, number - 1, 1)) + "]}";
 }
