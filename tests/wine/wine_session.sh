@@ -46,7 +46,11 @@ start() {
     rm -f "$wine_dir/display.new"
     export DISPLAY="$(cat "$wine_dir/display")"
 
-    setsid "$PHONATLAS_WINESERVER" -p >"$wine_dir/wineserver.log" 2>&1 </dev/null &
+    # The persistent server for the new prefix, ready before any program starts: wineserver
+    # detaches only once it listens, and it needs the prefix's folder to exist. Started in the
+    # background, it raced the first program, which then failed to find the server's folder.
+    mkdir -p "$WINEPREFIX"
+    setsid "$PHONATLAS_WINESERVER" -p >"$wine_dir/wineserver.log" 2>&1 </dev/null
     "$PHONATLAS_WINE" wineboot --init >"$wine_dir/wineboot.log" 2>&1 || {
         cat "$wine_dir/wineboot.log" >&2
         exit 1
