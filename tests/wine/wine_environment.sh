@@ -1,8 +1,12 @@
 # Sourced: points Wine at the private prefix and display of WINE-DIR.
 #   source wine_environment.sh WINE-DIR
-# The 64-bit loader is called directly: where the 32-bit one is installed but the kernel cannot
-# run 32-bit code, the `wine` wrapper picks it and fails.
+# Wine's loaders are called directly, each for programs of its own architecture (see
+# phonatlas_wine_loader): where the kernel cannot run 32-bit code but the 32-bit loader is
+# installed, the `wine` wrapper would pick that one and fail. Wine's own programs (wineboot, reg,
+# start) run 64-bit, as on 64-bit Windows; with the 32-bit loader installed, the prefix is a WoW64
+# one: both Program Files folders and both registry views.
 export PHONATLAS_WINE=/usr/lib/wine/wine64
+export PHONATLAS_WINE32=/usr/lib/wine/wine
 export PHONATLAS_WINESERVER=/usr/lib/wine/wineserver
 phonatlas_wine_dir="$(realpath -m "$1")"
 export WINEPREFIX="$phonatlas_wine_dir/prefix"
@@ -13,3 +17,25 @@ if [ -s "$phonatlas_wine_dir/display" ]; then
     DISPLAY="$(cat "$phonatlas_wine_dir/display")"
     export DISPLAY
 fi
+
+# Prints the loader for PROGRAM, a path on this machine or on the prefix's drive C:, by the
+# machine field of its PE header (at the offset that the DOS header keeps at 0x3C): 0x014c is
+# 32-bit x86. Anything else, a Wine program named without a path among them, runs 64-bit.
+phonatlas_wine_loader() { # PROGRAM
+    local file="$1" offset machine
+    if [[ "$file" =~ ^[Cc]:\\ ]]; then
+        file="$WINEPREFIX/drive_c/${file:3}"
+        file="${file//\\//}"
+    fi
+    if [ -f "$file" ]; then
+        offset="$(od -An -tu4 -j60 -N4 "$file" 2>/dev/null | tr -d ' ')"
+        if [ -n "$offset" ]; then
+            machine="$(od -An -tx2 -j$((offset + 4)) -N2 "$file" 2>/dev/null | tr -d ' ')"
+            if [ "$machine" = "014c" ]; then
+                echo "$PHONATLAS_WINE32"
+                return
+            fi
+        fi
+    fi
+    echo "$PHONATLAS_WINE"
+}
