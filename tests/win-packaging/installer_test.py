@@ -1,17 +1,24 @@
 """Installs Phonatlas with its Windows installer under Wine, runs it, upgrades it and removes it.
 
-Usage: installer_test.py --wine-run SCRIPT --wine-dir DIR --installer EXE --version V
-                         --upgrade-installer EXE --upgrade-version V2 --program EXE
-                         --inspector EXE --maker NAME --credit-caption TEXT
+Usage: installer_test.py CASE --architecture win64|win32 --wine-run SCRIPT --wine-dir DIR
+                         --installer EXE --version V --upgrade-installer EXE --upgrade-version V2
+                         --program EXE --inspector EXE --maker NAME --credit-caption TEXT
+                         [--other-installer EXE --other-architecture win32|win64]
 
-Runs in its own Wine session (tests/wine/), as an administrator does: every installer and
-uninstaller silently (/S). Twice: into the default folder, and into a folder the user chose
-(/D=...), which the upgrade must keep. Each round installs the older version, checks the files,
-the Start-menu shortcuts and the uninstall entry, installs the newer version over it, checks that
-one copy of the newer version is left, runs the uninstaller that the uninstall entry names, and
-compares the prefix's files and registry keys with what they were before the round. The first
-round also starts the program through its Start-menu shortcut and reads its window with the
-inspector (tests/win32/inspector.cpp). Every wait is a bounded poll.
+Runs in its own Wine session (tests/wine/), a WoW64 prefix as on 64-bit Windows: both Program
+Files folders and both registry views. The cases:
+  silent      as an administrator's script does, every installer and uninstaller with /S. Into
+              the default folder: install, start the program through its Start-menu shortcut and
+              read its window (tests/win32/inspector.cpp), install the newer version while it
+              runs (the installer closes it), try the older version again (refused, exit code 3,
+              nothing changed), then uninstall while the program runs. Then into a folder the
+              user chose (/D=...), which the upgrade keeps.
+  interactive the installer's questions as a user meets them, answered through their buttons:
+              none for an upgrade, one before a downgrade, one while Phonatlas runs.
+  other_architecture  the other architecture's installer first, then this one over it: one
+              copy, one shortcut, one uninstall entry.
+Each round ends by comparing the prefix's files and registry keys with what they were before it.
+Every wait is a bounded poll.
 """
 
 import argparse
@@ -25,8 +32,17 @@ import time
 
 TIMEOUT = 60.0  # seconds for any one installer, uninstaller or program to do its work
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
-START_MENU = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Phonatlas"
-DEFAULT_FOLDER = r"C:\Program Files\Phonatlas"
+START_MENU = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs"
+SHORTCUT = START_MENU + r"\Phonatlas.lnk"
+# Where each architecture's installer puts the program, and the registry view of its uninstall
+# entry, as 64-bit Windows keeps them apart.
+DEFAULT_FOLDERS = {"win64": r"C:\Program Files\Phonatlas",
+                   "win32": r"C:\Program Files (x86)\Phonatlas"}
+REGISTRY_VIEWS = {"win64": "64", "win32": "32"}
+# The installer's exit codes when it stops before changing anything: a downgrade refused (under
+# /S, or answered No), a running Phonatlas that was not closed.
+DOWNGRADE_REFUSED = 3
+PHONATLAS_RUNNING = 4
 CHOSEN_PARENT = r"C:\Tools"
 CHOSEN_FOLDER = CHOSEN_PARENT + r"\Phonatlas"
 # Left by any NSIS uninstaller: it runs from a copy in the temporary folder, which Windows
@@ -100,9 +116,10 @@ class Wine:
                     keys.update(line.strip()[1:-1] for line in text if line.startswith("["))
         return {key for key in keys if not SYSTEM_KEYS.match(key)}
 
-    def query(self, key):
-        """The values of one registry key, {name: (type, data)}; None if there is no such key."""
-        result = self.run("reg", "query", key, check_status=False)
+    def query(self, key, view):
+        """The values of one registry key in a registry view ("64" or "32"), {name: (type,
+        data)}; None if there is no such key."""
+        result = self.run("reg", "query", key, f"/reg:{view}", check_status=False)
         if result.returncode != 0:
             return None
         values = {}
@@ -112,8 +129,8 @@ class Wine:
                 values[match.group(1)] = (match.group(2), match.group(3))
         return values
 
-    def subkeys(self, key):
-        result = self.run("reg", "query", key, check_status=False)
+    def subkeys(self, key, view):
+        result = self.run("reg", "query", key, f"/reg:{view}", check_status=False)
         lines = result.stdout.decode("utf-8", errors="replace").splitlines()
         return [line for line in lines if line.upper().startswith(key.upper().replace(
             "HKLM", "HKEY_LOCAL_MACHINE") + "\\")]
@@ -152,108 +169,139 @@ def below(wine, windows_folder, names):
     return {folder} | {f"{folder}/{name}" for name in names}
 
 
-def install(wine, installer, folder=None):
+def install(wine, installer, folder=None, expected_status=0):
     # /D= comes last and unquoted, even with spaces in the path.
     arguments = [installer, "/S"] + ([f"/D={folder}"] if folder else [])
     started = time.monotonic()
-    wine.run(*arguments)
-    print(f"installed {os.path.basename(installer)} in {time.monotonic() - started:.1f} s")
+    status = wine.run(*arguments, check_status=False).returncode
+    check(f"exit code of {os.path.basename(installer)} /S", status, expected_status)
+    print(f"ran {os.path.basename(installer)} /S in {time.monotonic() - started:.1f} s")
 
 
-def check_installed(wine, options, baseline, folder, version, all_keys):
-    """One copy of `version` in `folder`: files, shortcuts, uninstall entry, nothing else.
-    Exporting the registry to compare every key takes seconds, so only when `all_keys`."""
-    installed = below(wine, folder, ["Phonatlas.exe", "Uninstall.exe"])
-    shortcuts = below(wine, START_MENU, ["Phonatlas.lnk", "Uninstall.lnk"])
-    check("files added to drive C:", sorted(wine.files() - baseline["files"]),
-          sorted(installed | shortcuts))
-    with open(wine.unix_path(folder + r"\Phonatlas.exe"), "rb") as installed_program, \
-            open(options.program, "rb") as built_program:
-        if installed_program.read() != built_program.read():
-            raise Failure("the installed Phonatlas.exe is not the program built")
+class Installation:
+    """What one architecture's installer leaves: the program in a folder, one shortcut directly
+    under Programs, and one uninstall entry in the architecture's registry view."""
 
-    entry = wine.query(UNINSTALL_KEY + r"\Phonatlas")
-    if entry is None:
-        raise Failure("no uninstall entry " + UNINSTALL_KEY + r"\Phonatlas")
-    expected = {
-        "DisplayName": ("REG_SZ", "Phonatlas"),
-        "DisplayVersion": ("REG_SZ", version),
-        "Publisher": ("REG_SZ", options.maker),
-        "DisplayIcon": ("REG_SZ", folder + r"\Phonatlas.exe"),
-        "InstallLocation": ("REG_SZ", folder),
-        "UninstallString": ("REG_SZ", f'"{folder}\\Uninstall.exe"'),
-        "NoModify": ("REG_DWORD", "0x1"),
-        "NoRepair": ("REG_DWORD", "0x1"),
-    }
-    for name, value in expected.items():
-        check(f"uninstall entry's {name}", entry.get(name), value)
-    # In KiB, as "Apps and features" shows it: the folder's files, whole KiB each at most.
-    kind, size = entry.get("EstimatedSize", (None, "0"))
-    check("uninstall entry's EstimatedSize type", kind, "REG_DWORD")
-    total = sum(os.path.getsize(wine.unix_path(folder + "\\" + name))
-                for name in ("Phonatlas.exe", "Uninstall.exe"))
-    if not total // 1024 <= int(size, 16) <= total // 1024 + 2:
-        raise Failure(f"EstimatedSize {int(size, 16)} KiB for {total} bytes installed")
+    def __init__(self, wine, options, architecture, folder=None):
+        self.wine = wine
+        self.options = options
+        self.architecture = architecture
+        self.folder = folder or DEFAULT_FOLDERS[architecture]
+        self.view = REGISTRY_VIEWS[architecture]
 
-    entries = [key for key in wine.subkeys(UNINSTALL_KEY)
-               if (wine.query(key) or {}).get("DisplayName", ("", ""))[1] == "Phonatlas"]
-    check("uninstall entries named Phonatlas", len(entries), 1)
-    if not all_keys:
-        return
-    check("registry keys added", sorted(wine.registry_keys() - baseline["keys"]), sorted([
-        "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Phonatlas",
-        f"HKEY_LOCAL_MACHINE\\Software\\{options.maker}",
-        f"HKEY_LOCAL_MACHINE\\Software\\{options.maker}\\Phonatlas",
-    ]))
+    def entry(self):
+        return self.wine.query(UNINSTALL_KEY + r"\Phonatlas", self.view)
+
+    def check(self, baseline, version, program=None, all_keys=False):
+        """One copy of `version`: files, shortcut, uninstall entry, nothing else. `program`,
+        where given, is the .exe it must hold byte for byte. Exporting the registry to compare
+        every key takes seconds, so only when `all_keys`."""
+        wine = self.wine
+        installed = below(wine, self.folder, ["Phonatlas.exe", "Uninstall.exe"])
+        check("files added to drive C:", sorted(wine.files() - baseline["files"]),
+              sorted(installed | {relative(wine, SHORTCUT)}))
+        if program:
+            with open(wine.unix_path(self.folder + r"\Phonatlas.exe"), "rb") as installed_file, \
+                    open(program, "rb") as built_file:
+                if installed_file.read() != built_file.read():
+                    raise Failure("the installed Phonatlas.exe is not the program built")
+
+        entry = self.entry()
+        if entry is None:
+            raise Failure(f"no uninstall entry {UNINSTALL_KEY}\\Phonatlas in the {self.view}-bit "
+                          "registry view")
+        expected = {
+            "DisplayName": ("REG_SZ", "Phonatlas"),
+            "DisplayVersion": ("REG_SZ", version),
+            "Publisher": ("REG_SZ", self.options.maker),
+            "DisplayIcon": ("REG_SZ", self.folder + r"\Phonatlas.exe"),
+            "InstallLocation": ("REG_SZ", self.folder),
+            "UninstallString": ("REG_SZ", f'"{self.folder}\\Uninstall.exe"'),
+            "NoModify": ("REG_DWORD", "0x1"),
+            "NoRepair": ("REG_DWORD", "0x1"),
+        }
+        for name, value in expected.items():
+            check(f"uninstall entry's {name}", entry.get(name), value)
+        # In KiB, as "Apps and features" shows it: the folder's files, whole KiB each at most.
+        kind, size = entry.get("EstimatedSize", (None, "0"))
+        check("uninstall entry's EstimatedSize type", kind, "REG_DWORD")
+        total = sum(os.path.getsize(wine.unix_path(self.folder + "\\" + name))
+                    for name in ("Phonatlas.exe", "Uninstall.exe"))
+        if not total // 1024 <= int(size, 16) <= total // 1024 + 2:
+            raise Failure(f"EstimatedSize {int(size, 16)} KiB for {total} bytes installed")
+
+        # One entry named Phonatlas in all: none left in either view by another installation.
+        entries = [key for view in REGISTRY_VIEWS.values()
+                   for key in wine.subkeys(UNINSTALL_KEY, view)
+                   if (wine.query(key, view) or {}).get("DisplayName", ("", ""))[1] == "Phonatlas"]
+        check("uninstall entries named Phonatlas", len(entries), 1)
+        if all_keys:
+            view_node = "Wow6432Node\\" if self.view == "32" else ""
+            check("registry keys added", sorted(wine.registry_keys() - baseline["keys"]), [
+                f"HKEY_LOCAL_MACHINE\\Software\\{view_node}Microsoft\\Windows\\CurrentVersion\\"
+                "Uninstall\\Phonatlas"])
+
+    def uninstall(self):
+        """Runs the uninstaller that the uninstall entry names, as "Apps and features" does."""
+        uninstaller = self.entry()["UninstallString"][1].strip('"')
+        check("uninstaller", uninstaller, self.folder + r"\Uninstall.exe")
+        started = time.monotonic()
+        self.wine.run(uninstaller, "/S")
+        # The uninstaller hands over to a copy of itself in the temporary folder and returns.
+        wait_until("the uninstaller's end",
+                   lambda: not self.wine.processes(r"\\~nsu[^\\]*\.tmp\\"))
+        print(f"uninstalled in {time.monotonic() - started:.1f} s")
+
+    def program_processes(self):
+        return self.wine.processes("^" + re.escape(self.folder + r"\Phonatlas.exe"))
 
 
-def run_from_start_menu(wine, options, folder):
-    """Starts the program as the Start menu does, reads its window, and closes it."""
-    installed = re.escape(folder + r"\Phonatlas.exe")
-    wine.run("start", START_MENU + r"\Phonatlas.lnk")
-    inspector = wine.start(options.inspector, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                           text=True, encoding="utf-8")
+class Inspector:
+    """The inspector (tests/win32/inspector.cpp), a Windows program in the same session that
+    reads windows through their messages."""
 
-    def ask(command):
-        inspector.stdin.write(command + "\n")
-        inspector.stdin.flush()
-        answer = json.loads(inspector.stdout.readline() or '{"error": "no answer"}')
+    def __init__(self, wine, options):
+        self.process = wine.start(options.inspector, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                  text=True, encoding="utf-8")
+
+    def ask(self, command):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        answer = json.loads(self.process.stdout.readline() or '{"error": "no answer"}')
         if "error" in answer:
             raise Failure(f"inspector, {command}: {answer['error']}")
         return answer
 
+    def quit(self):
+        try:
+            self.ask("quit")
+        except (Failure, OSError, ValueError):
+            pass
+        try:
+            self.process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+
+
+def start_from_start_menu(wine, options, installation):
+    """Starts the program as the Start menu does and reads its window; leaves it running."""
+    wine.run("start", SHORTCUT)
+    inspector = Inspector(wine, options)
     try:
-        ask("wait")
-        state = ask("state")
+        inspector.ask("wait")
+        state = inspector.ask("state")
         check("window caption", state["window"]["caption"], "Phonatlas")
         check("window shown", state["window"]["visible"], True)
         check("rows listed", state["list"]["count"], 255)
         check("search box", state["edit"]["text"], "Search...")
+        check("first row", inspector.ask("row 1")["cells"][1], "+93")
         captions = [control["text"] for control in state["statics"]]
         if options.credit_caption not in captions:
             raise Failure(f"no credit link {options.credit_caption!r} among {captions!r}")
-        # The window is the installed program's, started by the shortcut.
-        check("installed programs running", len(wine.processes("^" + installed)), 1)
-        ask("close")
     finally:
-        try:
-            ask("quit")
-        except (Failure, OSError, ValueError):
-            pass
-        inspector.wait(timeout=TIMEOUT)
-    wait_until("the program's end", lambda: not wine.processes("^" + installed))
-
-
-def uninstall(wine, folder):
-    """Runs the uninstaller that the uninstall entry names, as "Apps and features" does."""
-    entry = wine.query(UNINSTALL_KEY + r"\Phonatlas")
-    uninstaller = entry["UninstallString"][1].strip('"')
-    check("uninstaller", uninstaller, folder + r"\Uninstall.exe")
-    started = time.monotonic()
-    wine.run(uninstaller, "/S")
-    # The uninstaller hands over to a copy of itself in the temporary folder and returns.
-    wait_until("the uninstaller's end", lambda: not wine.processes(r"\\~nsu[^\\]*\.tmp\\"))
-    print(f"uninstalled in {time.monotonic() - started:.1f} s")
+        inspector.quit()
+    # The window is the installed program's, started by the shortcut.
+    check("installed programs running", len(installation.program_processes()), 1)
 
 
 def check_nothing_left(wine, baseline):
@@ -266,42 +314,183 @@ def check_nothing_left(wine, baseline):
     keys = wine.registry_keys()
     check("registry keys left", sorted(keys - baseline["keys"]), [])
     check("registry keys removed", sorted(baseline["keys"] - keys), [])
-    check("uninstall entry left", wine.query(UNINSTALL_KEY + r"\Phonatlas"), None)
+    for view in REGISTRY_VIEWS.values():
+        check(f"uninstall entry left in the {view}-bit view",
+              wine.query(UNINSTALL_KEY + r"\Phonatlas", view), None)
     return keys
 
 
-def round_trip(wine, options, keys, folder, chosen, run_program):
+def case_silent(wine, options):
+    keys = wine.registry_keys()
+    print("into the default folder")
     baseline = {"files": wine.files(), "keys": keys}
-    install(wine, options.installer, folder if chosen else None)
-    check_installed(wine, options, baseline, folder, options.version, all_keys=True)
-    if run_program:
-        run_from_start_menu(wine, options, folder)
-    # The newer version silently: no question about the older one, which it removes first.
+    installation = Installation(wine, options, options.architecture)
+    install(wine, options.installer)
+    installation.check(baseline, options.version, options.program, all_keys=True)
+    start_from_start_menu(wine, options, installation)
+    # The newer version over the running older one: no question, the program closed first.
     install(wine, options.upgrade_installer)
-    check_installed(wine, options, baseline, folder, options.upgrade_version, all_keys=False)
-    uninstall(wine, folder)
-    return check_nothing_left(wine, baseline)
+    check("programs running after the upgrade", installation.program_processes(), [])
+    installation.check(baseline, options.upgrade_version)
+    # The older version again: refused, and nothing touched.
+    before = wine.files()
+    install(wine, options.installer, expected_status=DOWNGRADE_REFUSED)
+    check("files changed by a refused downgrade", wine.files() ^ before, set())
+    installation.check(baseline, options.upgrade_version)
+    # Uninstalled while running: the uninstaller closes the program first.
+    start_from_start_menu(wine, options, installation)
+    installation.uninstall()
+    check("programs running after uninstalling", installation.program_processes(), [])
+    keys = check_nothing_left(wine, baseline)
+
+    # A folder the user chose, in a parent folder that was there before.
+    chosen_parent = r"C:\Tools"
+    os.makedirs(wine.unix_path(chosen_parent), exist_ok=True)
+    print("into a chosen folder")
+    baseline = {"files": wine.files(), "keys": keys}
+    installation = Installation(wine, options, options.architecture, chosen_parent + r"\Phonatlas")
+    install(wine, options.installer, installation.folder)
+    installation.check(baseline, options.version, options.program, all_keys=True)
+    install(wine, options.upgrade_installer)
+    installation.check(baseline, options.upgrade_version)
+    installation.uninstall()
+    check_nothing_left(wine, baseline)
+
+
+def case_other_architecture(wine, options):
+    if not os.path.exists(options.other_installer):
+        print(f"SKIPPED: no {options.other_architecture} installer at {options.other_installer} "
+              f"(cmake --build --preset {options.other_architecture} --target package makes it)")
+        return SKIPPED
+    baseline = {"files": wine.files(), "keys": wine.registry_keys()}
+    other = Installation(wine, options, options.other_architecture)
+    install(wine, options.other_installer)
+    other.check(baseline, options.version, all_keys=True)
+    # This architecture over the other: the other's folder, shortcut and entry are gone.
+    installation = Installation(wine, options, options.architecture)
+    install(wine, options.installer)
+    installation.check(baseline, options.version, options.program, all_keys=True)
+    installation.uninstall()
+    check_nothing_left(wine, baseline)
+    return 0
+
+
+class Wizard:
+    """An installer run as a user runs it, without /S: its wizard pages and message boxes, read
+    and answered through the inspector's `dialogs` and `press` (by a button's text)."""
+
+    def __init__(self, wine, options, installer):
+        self.name = os.path.basename(installer)
+        self.process = wine.start(installer, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+        self.inspector = Inspector(wine, options)
+
+    def next_dialog(self):
+        """The next wizard page or message box that waits for the user, as (kind, texts,
+        buttons), or None once the installer has ended."""
+        deadline = time.monotonic() + TIMEOUT
+        while self.process.poll() is None:
+            for dialog in self.inspector.ask("dialogs")["dialogs"]:
+                buttons = [button["text"] for button in dialog["buttons"] if button["enabled"]]
+                # The wizard holds its current page as a dialog of its own; a message box holds
+                # only its text and answers.
+                kind = "wizard" if dialog["page"] else "box"
+                if kind == "box" or set(buttons) & {"Next >", "Install", "Finish"}:
+                    return kind, dialog["texts"], buttons
+            if time.monotonic() > deadline:
+                raise Failure(f"{self.name} showed nothing to answer within {TIMEOUT:.0f} s")
+            time.sleep(0.2)
+        return None
+
+    def press(self, text, texts):
+        print(f"{self.name}: {texts[0] if texts else ''!r}: {text}")
+        self.inspector.ask(f"press {text}")
+        time.sleep(0.5)  # the page or box changes before the next read
+
+    def through_the_wizard(self):
+        """Goes through every page with its default button; fails on any message box."""
+        while (dialog := self.next_dialog()) is not None:
+            kind, texts, buttons = dialog
+            if kind == "box":
+                raise Failure(f"{self.name} asked: {texts!r} {buttons!r}")
+            self.press(next(b for b in ("Finish", "Install", "Next >") if b in buttons), texts)
+
+    def answer_box(self, expected_text, button):
+        """Passes the wizard's pages until a message box; checks its text and presses `button`."""
+        while (dialog := self.next_dialog()) is not None:
+            kind, texts, buttons = dialog
+            if kind == "box":
+                if not any(expected_text in text for text in texts):
+                    raise Failure(f"{self.name} asked {texts!r}, not {expected_text!r}")
+                self.press(button, texts)
+                return
+            self.press(next(b for b in ("Install", "Next >") if b in buttons), texts)
+        raise Failure(f"{self.name} ended without asking {expected_text!r}")
+
+    def end(self, expected_status):
+        try:
+            status = self.process.wait(timeout=TIMEOUT)
+        finally:
+            self.inspector.quit()
+        check(f"exit code of {self.name}", status, expected_status)
+
+
+def case_interactive(wine, options):
+    baseline = {"files": wine.files(), "keys": wine.registry_keys()}
+    installation = Installation(wine, options, options.architecture)
+    install(wine, options.installer)
+    # An upgrade: the wizard's pages only, no question about the installed version.
+    wizard = Wizard(wine, options, options.upgrade_installer)
+    wizard.through_the_wizard()
+    wizard.end(0)
+    installation.check(baseline, options.upgrade_version)
+    # A downgrade asks first: No leaves the newer version as it was, Yes replaces it.
+    before = wine.files()
+    wizard = Wizard(wine, options, options.installer)
+    wizard.answer_box(f"Phonatlas {options.upgrade_version} is installed, which is newer", "No")
+    wizard.end(DOWNGRADE_REFUSED)
+    check("files changed by a refused downgrade", wine.files() ^ before, set())
+    wizard = Wizard(wine, options, options.installer)
+    wizard.answer_box("Replace it with the older version?", "Yes")
+    wizard.through_the_wizard()
+    wizard.end(0)
+    installation.check(baseline, options.version, options.program)
+    # A running Phonatlas: the installer asks again until it is closed; Cancel stops it before
+    # it changes anything, and the program runs on.
+    start_from_start_menu(wine, options, installation)
+    before = wine.files()
+    wizard = Wizard(wine, options, options.installer)
+    wizard.answer_box("Phonatlas is running", "Retry")
+    wizard.answer_box("Phonatlas is running", "Cancel")
+    wizard.end(PHONATLAS_RUNNING)
+    check("files changed by a cancelled installation", wine.files() ^ before, set())
+    check("programs running after Cancel", len(installation.program_processes()), 1)
+    installation.uninstall()
+    check("programs running after uninstalling", installation.program_processes(), [])
+    check_nothing_left(wine, baseline)
+
+
+SKIPPED = 77
+CASES = {"silent": case_silent, "interactive": case_interactive,
+         "other_architecture": case_other_architecture}
 
 
 def main():
     parser = argparse.ArgumentParser()
+    parser.add_argument("case", choices=sorted(CASES))
+    parser.add_argument("--architecture", required=True, choices=sorted(DEFAULT_FOLDERS))
     for option in ("wine-run", "wine-dir", "installer", "version", "upgrade-installer",
                    "upgrade-version", "program", "inspector", "maker", "credit-caption"):
         parser.add_argument("--" + option, required=True)
+    parser.add_argument("--other-installer")
+    parser.add_argument("--other-architecture", choices=sorted(DEFAULT_FOLDERS))
     options = parser.parse_args()
     wine = Wine(options)
     try:
-        print("into the default folder, " + DEFAULT_FOLDER)
-        keys = round_trip(wine, options, wine.registry_keys(), DEFAULT_FOLDER, chosen=False,
-                          run_program=True)
-        # A folder the user chose, in a parent folder that was there before.
-        os.makedirs(wine.unix_path(CHOSEN_PARENT), exist_ok=True)
-        print("into a chosen folder, " + CHOSEN_FOLDER)
-        round_trip(wine, options, keys, CHOSEN_FOLDER, chosen=True, run_program=False)
+        return CASES[options.case](wine, options) or 0
     except Failure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1
-    return 0
 
 
 if __name__ == "__main__":

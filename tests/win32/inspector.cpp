@@ -11,6 +11,10 @@
 //   zero H    the height of the text "0" in Tahoma at H pixels, as this system draws it
 //   acp       the ANSI code page this system runs with
 //   close     asks the main window to close (WM_CLOSE), as its close button does
+//   dialogs   the dialogs shown (an installer's wizard, message boxes): each one's caption, its
+//             texts, its buttons, and whether it holds a page of its own, as a wizard does
+//   press T   presses the shown, enabled button with the text T (without its & marks) in a
+//             dialog, as a click does: its dialog gets the button's command
 //   quit      ends the inspector
 #include <windows.h>
 
@@ -487,6 +491,89 @@ std::string waitForWindow() {
     throw std::runtime_error("the window did not appear");
 }
 
+std::wstring withoutMnemonics(std::wstring text) {
+    std::erase(text, L'&');
+    return text;
+}
+
+BOOL CALLBACK collectDialog(HWND window, LPARAM list) {
+    if (IsWindowVisible(window) && className(window) == L"#32770") {
+        reinterpret_cast<std::vector<HWND> *>(list)->push_back(window);
+    }
+    return TRUE;
+}
+
+std::vector<HWND> shownDialogs() {
+    std::vector<HWND> found;
+    EnumWindows(collectDialog, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+BOOL CALLBACK collectShownChild(HWND child, LPARAM list) {
+    if (IsWindowVisible(child)) {
+        reinterpret_cast<std::vector<HWND> *>(list)->push_back(child);
+    }
+    return TRUE;
+}
+
+// Every shown control inside a dialog, in its pages too.
+std::vector<HWND> shownControls(HWND dialog) {
+    std::vector<HWND> found;
+    EnumChildWindows(dialog, collectShownChild, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+std::string dialogs() {
+    std::ostringstream out;
+    out << "{\"dialogs\":[";
+    const char *dialogSeparator = "";
+    for (HWND dialog : shownDialogs()) {
+        std::ostringstream texts;
+        std::ostringstream buttons;
+        const char *textSeparator = "";
+        const char *buttonSeparator = "";
+        bool page = false;
+        for (HWND control : shownControls(dialog)) {
+            const std::wstring kind = className(control);
+            if (kind == L"Static" && !windowText(control).empty()) {
+                texts << textSeparator << json(windowText(control));
+                textSeparator = ",";
+            } else if (kind == L"Button") {
+                buttons << buttonSeparator
+                        << "{\"text\":" << json(withoutMnemonics(windowText(control)))
+                        << ",\"id\":" << GetDlgCtrlID(control)
+                        << ",\"enabled\":" << (IsWindowEnabled(control) ? "true" : "false") << '}';
+                buttonSeparator = ",";
+            } else if (kind == L"#32770" && GetParent(control) == dialog) {
+                page = true;
+            }
+        }
+        out << dialogSeparator << "{\"caption\":" << json(windowText(dialog)) << ",\"texts\":["
+            << texts.str() << "],\"buttons\":[" << buttons.str()
+            << "],\"page\":" << (page ? "true" : "false") << '}';
+        dialogSeparator = ",";
+    }
+    out << "]}";
+    return out.str();
+}
+
+// The dialog that holds the button gets its command, as when the user clicks it; posted, so
+// that a dialog that ends on it does not hold up the inspector.
+std::string press(const std::wstring &text) {
+    for (HWND dialog : shownDialogs()) {
+        for (HWND control : shownControls(dialog)) {
+            if (className(control) == L"Button" && IsWindowEnabled(control) &&
+                withoutMnemonics(windowText(control)) == text) {
+                PostMessageW(GetParent(control), WM_COMMAND,
+                             MAKEWPARAM(GetDlgCtrlID(control), BN_CLICKED),
+                             reinterpret_cast<LPARAM>(control));
+                return "{\"ok\":true}";
+            }
+        }
+    }
+    throw std::runtime_error("no shown, enabled button with that text");
+}
+
 } // namespace
 
 int main() {
@@ -515,6 +602,12 @@ int main() {
                 int pixels = 0;
                 command >> pixels;
                 answer = zeroHeight(pixels);
+            } else if (verb == "dialogs") {
+                answer = dialogs();
+            } else if (verb == "press") {
+                std::string text;
+                std::getline(command >> std::ws, text);
+                answer = press(std::wstring(text.begin(), text.end()));
             } else if (verb == "acp") {
                 answer = "{\"acp\":" + std::to_string(GetACP()) + "}";
             } else if (verb == "close") {
