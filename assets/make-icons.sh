@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Renders magnifier.svg into the program's icon images:
 #   magnifier-16.png, magnifier-32.png, magnifier-48.png  (RGBA, for the window and the UI)
-#   phonatlas.ico  (Windows program icon: 48, 32 and 16 pixels at 4, then 8, then 32 bits per
-#                   pixel, then 256 pixels at 32 bits stored as PNG for the large icon views)
+#   phonatlas.ico  (Windows program icon: 48, 32 and 16 pixels at 4, then 8, then 32 bits per pixel)
 #   magnifier.ico  (Windows picture beside the search box: 48, 32 and 16 pixels at 32 bits)
 #   magnifier_pixels.inc  (the three PNG images' pixels as C++ arrays, built into the program so
 #                          that it shows them without loading an image decoder)
@@ -69,12 +68,6 @@ for size in "${sizes[@]}"; do
     program_icon+=(--bit-depth=32 "$here/magnifier-$size.png")
     magnifier_icon+=(--bit-depth=32 "$here/magnifier-$size.png")
 done
-# The 256-pixel image goes in as the PNG file itself, which Windows reads from Vista on: as a
-# bitmap it would take 260 KB. It comes last, so that the other images keep their places and a
-# reader that knows no PNG images in icons finds bitmaps first.
-rsvg-convert --width=256 --height=256 --format=png --output="$work/magnifier-256.png" \
-    "$here/magnifier.svg"
-program_icon+=(--raw="$work/magnifier-256.png")
 icotool_create "$here/phonatlas.ico" "${program_icon[@]}"
 icotool_create "$here/magnifier.ico" "${magnifier_icon[@]}"
 

@@ -22,7 +22,7 @@ run_checked(COMMAND "${WINDRES}" --input "${WORK_DIR}/phonatlas.res" --output-fo
 string(REPLACE "." ", " version_numbers "${VERSION}")
 set(expected_lines
     "\"MAINICON\" 14 /* RT_GROUP_ICON */ MOVEABLE DISCARDABLE"
-    "   0, 1, 10,\t /* Has 10 elements.  */"
+    "   0, 1, 9,\t /* Has 9 elements.  */"
     "1 VERSIONINFO"
     " FILEVERSION ${version_numbers}"
     " PRODUCTVERSION ${version_numbers}"

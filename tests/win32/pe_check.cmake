@@ -1,12 +1,11 @@
 # Checks a built .exe without running it, from what objdump reads in its headers: the format
 # (PE32 for 32-bit x86, PE32+ for x86-64), the GUI subsystem, imports from Windows' own DLLs only
 # (so no DLL has to come with the program), the icon, version and manifest resources, and a size
-# under 300 KB for the one file. With wrestool and icotool (icoutils, found on the PATH unless
-# given), also that the program icon is the first icon group, the one Explorer, the taskbar and
-# shortcuts show, and that it holds the 256-pixel image of Windows' large icon views.
+# under 300 KB for the one file. With wrestool (icoutils, found on the PATH unless given), also
+# that the program icon is the first icon group, the one Explorer, the taskbar and shortcuts show.
 #
 #   cmake -DOBJDUMP=<path> -DPROGRAM=<exe> -DFORMAT=pei-i386|pei-x86-64 -DMAGIC=PE32|PE32+
-#         [-DWRESTOOL=<path>] [-DICOTOOL=<path>] -P pe_check.cmake
+#         [-DWRESTOOL=<path>] -P pe_check.cmake
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND "${OBJDUMP}" -p "${PROGRAM}" OUTPUT_VARIABLE dump
     RESULT_VARIABLE status ERROR_VARIABLE errors)
@@ -33,25 +32,14 @@ expect("manifest" "\n[0-9a-f]+   Entry: ID: 0x000018,")
 
 # wrestool lists the resources in their stored order.
 find_program(WRESTOOL wrestool)
-find_program(ICOTOOL icotool)
-if(NOT WRESTOOL OR NOT ICOTOOL)
-    list(APPEND failures "a check of its icon groups: install icoutils (wrestool and icotool)")
+if(NOT WRESTOOL)
+    list(APPEND failures "a check of its icon groups: install icoutils (wrestool)")
 else()
     execute_process(COMMAND "${WRESTOOL}" --list --type=14 "${PROGRAM}"
         OUTPUT_VARIABLE groups RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
     string(REGEX MATCH "^--type=14 --name=([^ ]+)" first_group "${groups}")
     if(NOT status EQUAL 0 OR NOT CMAKE_MATCH_1 STREQUAL "'MAINICON'")
         list(APPEND failures "MAINICON as the first icon group; wrestool lists:\n${groups}")
-    endif()
-    # Through a file in the directory the check runs in: icotool reads no PNG image from a pipe.
-    set(icon "${CMAKE_CURRENT_BINARY_DIR}/pe_check_MAINICON.ico")
-    execute_process(COMMAND "${WRESTOOL}" --extract --type=14 --name=MAINICON
-        "--output=${icon}" "${PROGRAM}")
-    execute_process(COMMAND "${ICOTOOL}" --list "${icon}"
-        OUTPUT_VARIABLE images ERROR_VARIABLE images OUTPUT_STRIP_TRAILING_WHITESPACE)
-    file(REMOVE "${icon}")
-    if(NOT images MATCHES "--width=256 --height=256 --bit-depth=32 ")
-        list(APPEND failures "a 256x256 32-bit image in MAINICON; icotool lists:\n${images}")
     endif()
 endif()
 
