@@ -11,6 +11,12 @@
 //   zero H    the height of the text "0" in Tahoma at H pixels, as this system draws it
 //   acp       the ANSI code page this system runs with
 //   close     asks the main window to close (WM_CLOSE), as its close button does
+//   syscommand minimise|restore
+//             sends the main window that system command, as its frame's minimise button and
+//             the taskbar do
+//   iconic    whether the main window is minimised
+//   menus     how many popup menus (class "#32768") are shown, as the system menu is
+//   clipboard the clipboard's text, or null when it holds none
 //   dialogs   the dialogs shown (an installer's wizard, message boxes): each one's caption, its
 //             texts, its buttons, and whether it holds a page of its own, as a wizard does
 //   press T   presses the shown, enabled button with the text T (without its & marks) in a
@@ -491,6 +497,43 @@ std::string waitForWindow() {
     throw std::runtime_error("the window did not appear");
 }
 
+BOOL CALLBACK countMenu(HWND window, LPARAM count) {
+    if (IsWindowVisible(window) && className(window) == L"#32768") {
+        ++*reinterpret_cast<int *>(count);
+    }
+    return TRUE;
+}
+
+std::string menus() {
+    int count = 0;
+    EnumWindows(countMenu, reinterpret_cast<LPARAM>(&count));
+    return "{\"menus\":" + std::to_string(count) + "}";
+}
+
+std::string sysCommand(const std::string &command) {
+    requireWindow();
+    const WPARAM which = command == "minimise" ? SC_MINIMIZE
+                         : command == "restore" ? SC_RESTORE
+                                                : throw std::runtime_error("no such command");
+    PostMessageW(mainWindow, WM_SYSCOMMAND, which, 0);
+    return "{\"ok\":true}";
+}
+
+std::string clipboardText() {
+    std::string answer = "null";
+    for (int attempt = 0; attempt < 20 && !OpenClipboard(nullptr); ++attempt) {
+        Sleep(50); // another program has it open for a moment
+    }
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto *text = static_cast<const wchar_t *>(GlobalLock(data))) {
+            answer = json(text);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return "{\"clipboard\":" + answer + "}";
+}
+
 std::wstring withoutMnemonics(std::wstring text) {
     std::erase(text, L'&');
     return text;
@@ -614,6 +657,18 @@ int main() {
                 requireWindow();
                 PostMessageW(mainWindow, WM_CLOSE, 0, 0);
                 answer = "{\"ok\":true}";
+            } else if (verb == "syscommand") {
+                std::string which;
+                command >> which;
+                answer = sysCommand(which);
+            } else if (verb == "iconic") {
+                requireWindow();
+                answer = std::string("{\"iconic\":") + (IsIconic(mainWindow) ? "true" : "false") +
+                         "}";
+            } else if (verb == "menus") {
+                answer = menus();
+            } else if (verb == "clipboard") {
+                answer = clipboardText();
             } else if (verb == "quit") {
                 break;
             } else {

@@ -1,0 +1,501 @@
+"""The end-to-end cases, each with its expected result, held against both real windows.
+
+Each case gets a started window (a driver: qt_window.Window or wine_window.Window, which answer
+the same questions and take the same input) and the facts the program's own code states
+(facts.Facts). Every wait is a bounded poll; nothing is timed except where the time is the
+behaviour, and that is printed along with the bound.
+"""
+
+import subprocess
+import time
+
+from facts import PLACEHOLDER, ROWS, TITLES
+from pixels import contrast_ratio, drawn_link, screen_pixels
+from searches import HELD_KEYS, SEARCHES, SPECIAL_ROWS
+from support import SETTLE, TIMEOUT, Failure, check, cpu_seconds, read_lines, wait_for
+import x11
+
+
+def wait(window, what, read, expected, settle=0.0, timeout=TIMEOUT):
+    def pumped():
+        window.pump()
+        return read()
+    wait_for(what, pumped, expected, settle, timeout)
+
+
+def expect_row(window, what, row, settle=SETTLE):
+    wait(window, what, window.row, row, settle)
+
+
+def expect_focus(window, what, control, settle=0.0):
+    wait(window, what, window.focused, control, settle)
+
+
+def empty_box(window):
+    """Empties the search box from the keyboard: the releases search the empty text, row 1."""
+    window.key("ctrl+a", "BackSpace")
+    wait(window, "search box emptied", window.box_text, "")
+    expect_row(window, "row for an empty search box", 1, settle=0)
+
+
+def into_box_by_tab(window):
+    window.key("Tab")
+    expect_focus(window, "search box focused by Tab", "edit")
+
+
+def check_least_scroll(window, what, row, before):
+    """A row below the view becomes the last in full view, one above it the first; a row already
+    in full view does not scroll the list."""
+    top, per_page = window.view()
+    if not top <= row <= top + per_page - 1:
+        raise Failure(f"{what}: row {row} is not in full view: rows {top} to {top + per_page - 1}")
+    old_top, old_per_page = before
+    if old_top <= row <= old_top + old_per_page - 1:
+        check(f"{what}: no scroll", top, old_top)
+    elif row > old_top:
+        check(f"{what}: scrolled down to the last row in view", top + per_page - 1, row)
+    else:
+        check(f"{what}: scrolled up to the first row in view", top, row)
+
+
+# The window and its start state.
+
+def case_window(window, facts, scale):
+    """Caption, frame, fixed client size, the design layout, the start state and every row."""
+    layout = facts.layout
+    check("caption", window.caption(), "Phonatlas")
+    check("frame", window.frame_settings(), {"fixed size": True, "system menu": True,
+                                    "minimise button": True, "maximise button": False})
+    window.check_platform_details(scale, layout)
+    width, height = window.client_size()
+    check("client size", (width, height), scale(layout["client"]))
+    check("list's place", window.rect("list"), window.reported(scale(layout["list"])))
+    # The box's height follows its font's line height (8 more), as designed in Tahoma: where the
+    # desktop has no Tahoma, as a Linux desktop may not, another font gives another height.
+    edit = window.rect("edit")
+    expected = window.reported(scale(layout["edit"]))
+    if window.has_font(layout["fontFace"]):
+        check("search box's place", edit, expected)
+    else:
+        check("search box's place and width", edit[:3], expected[:3])
+    check("title row height", window.header_rect()[3],
+          window.reported(scale([layout["rowHeight"]]))[0] + layout["gridLineWidth"])
+    check("row pitch", window.row_pitch(),
+          window.reported(scale([layout["rowHeight"]]))[0] + layout["gridLineWidth"])
+    name = window.reported(scale([layout["nameColumnWidth"]]))[0]
+    check("column widths", window.column_widths(),
+          [name, window.list_client_width() - name - 2 * layout["gridLineWidth"]])
+
+    check("link captions", window.link_captions(), [caption for caption, _ in facts.links()])
+    client_right = window.reported([width])[0]
+    for which in ("credit", "contact"):
+        x, y, caption_width, caption_height = window.rect(which)
+        check(f"{which} link's corner", (x, y),
+              window.reported(scale(layout[which][:2])))
+        if x + caption_width > client_right:
+            raise Failure(f"the {which} link ends at {x + caption_width}, past the client "
+                          f"area's right edge at {client_right}")
+
+    check("search box at start", window.box_text(), PLACEHOLDER)
+    start, end = window.box_selection()
+    check("text selected in the search box at start", end - start, 0)
+    check("row at start", window.row(), 1)
+    check("first row in view at start", window.view()[0], 1)
+    check("row 1's cells", window.cells(1), ("Afghanistan", "+93"))
+    window.start_focus()
+
+    check("column titles", window.titles(), TITLES)
+    shown = window.all_rows()
+    check("rows in the list", len(shown), ROWS)
+    for row, (got, want) in enumerate(zip(shown, facts.rows()), start=1):
+        check(f"row {row}", got, want)
+    for row, cells in SPECIAL_ROWS.items():
+        check(f"row {row}", shown[row - 1], cells)
+
+
+def case_typing(window, facts, scale):
+    """Tab selects the placeholder, a click clears it, and each typed text selects its row,
+    scrolled into view by the least movement, while the box keeps the keyboard."""
+    window.start_focus()
+    into_box_by_tab(window)
+    wait(window, "search box text selected by Tab", window.box_selection, (0, len(PLACEHOLDER)))
+    edit = window.rect("edit")
+    window.click_at(edit[0] + edit[2] - 5, edit[1] + edit[3] // 2)
+    wait(window, "search box after a click on its placeholder", window.box_text, "")
+    check("row after the click", window.row(), 1)
+
+    for typed, row, name, value in SEARCHES:
+        empty_box(window)
+        before = window.view()
+        window.type(typed)
+        wait(window, f"search box after typing {typed!r}", window.box_text, typed)
+        expect_row(window, f"row for {typed!r}", row)
+        check(f"focus after typing {typed!r}", window.focused(), "edit")
+        check(f"cells of row {row}", window.cells(row), (name, value))
+        check_least_scroll(window, f"row for {typed!r}", row, before)
+        window.check_running()
+
+    # A click clears only the placeholder: now it just puts the caret at the end of the text.
+    window.click_at(edit[0] + edit[2] - 5, edit[1] + edit[3] // 2)
+    window.type("!")
+    wait(window, "search box after a click on typed text", window.box_text, SEARCHES[-1][0] + "!")
+
+
+def case_tab(window, facts, scale):
+    """Tab brings the focus into the box with all its text selected, and its release searches;
+    Shift+Tab goes back to the list, Tab wraps; typing in the list changes nothing."""
+    window.start_focus()
+    into_box_by_tab(window)
+    window.type("Zimbabwe")
+    expect_row(window, "row for Zimbabwe", 255)
+    top = window.view()[0]
+    window.click_at(*window.row_point(top))
+    expect_row(window, "row after a click in the list", top)
+    expect_focus(window, "focus after the click", "list")
+    window.key("Tab")
+    expect_focus(window, "focus after Tab", "edit")
+    check("selection after Tab", window.box_selection(), (0, len("Zimbabwe")))
+    expect_row(window, "row after the Tab's release", 255)
+    window.key("shift+Tab")
+    expect_focus(window, "focus after Shift+Tab", "list")
+    window.key("Tab")
+    expect_focus(window, "focus after the second Tab", "edit")
+    window.key("Tab")
+    expect_focus(window, "focus wraps to the list", "list")
+    window.type("xyz")
+    wait(window, "typing in the list", lambda: (window.row(), window.box_text()),
+         (255, "Zimbabwe"), settle=SETTLE)
+
+
+def case_placeholder_click(window, facts, scale):
+    """Only a click pressed and released inside the box clears exactly the placeholder."""
+    edit = window.rect("edit")
+    inside = (edit[0] + 20, edit[1] + edit[3] // 2)
+    window.move(*inside)
+    window.mouse("down")
+    window.move(inside[0], edit[1] + edit[3] + 80)
+    window.mouse("up")
+    wait(window, "placeholder after a release outside the box", window.box_text, PLACEHOLDER,
+         settle=SETTLE)
+    window.click_at(*inside)
+    wait(window, "the cleared box", window.box_text, "")
+    check("row after the click", window.row(), 1)
+    window.type("Search..")
+    window.click_at(*inside)
+    wait(window, "a text unlike the placeholder stays", window.box_text, "Search..", settle=0.5)
+    window.key("End")
+    window.type(".")
+    wait(window, "the placeholder typed back", window.box_text, PLACEHOLDER)
+    window.click_at(*inside)
+    wait(window, "the placeholder typed back is cleared", window.box_text, "")
+    window.click_at(*inside)
+    wait(window, "a further click", window.box_text, "", settle=SETTLE)
+
+
+HOLD = 1.5  # seconds a key is held; X starts repeating it after 0.66 at most
+
+
+def case_held_key(window, facts, scale):
+    """A held key repeats, but the search runs once, at its final release."""
+    subprocess.run(["xset", "r", "on"], check=True, timeout=TIMEOUT)
+    subprocess.run(["xset", "r", "rate", "200", "30"], check=True, timeout=TIMEOUT)
+    window.listen_to_keys()
+    window.start_focus()
+    into_box_by_tab(window)
+    edit = window.rect("edit")
+    for typed, before_key, key, held_text, row_after in HELD_KEYS:
+        empty_box(window)
+        window.type(typed)
+        wait(window, f"search box after typing {typed!r}", window.box_text, typed)
+        if before_key == "select all":
+            window.key("ctrl+a")
+        elif before_key == "click a row":
+            clicked = window.view()[0] + 5
+            window.click_at(*window.row_point(clicked))
+            expect_row(window, "the clicked row", clicked)
+            window.click_at(edit[0] + edit[2] - 5, edit[1] + edit[3] // 2)
+            expect_focus(window, "focus back in the box", "edit")
+        row = window.row()
+        window.key_down(key)
+        try:
+            end = time.monotonic() + HOLD
+            while time.monotonic() < end:
+                now = window.row()
+                if now != row:
+                    raise Failure(f"while {key} was held the row moved from {row} to {now}")
+                time.sleep(0.05)
+            text = window.box_text()
+        finally:
+            window.key_up(key)
+        if not held_text.fullmatch(text):
+            raise Failure(f"X did not repeat {key}: the box holds {text!r}")
+        expect_row(window, f"row after {key} was released", row if row_after == "clicked"
+                   else row_after)
+        window.check_running()
+
+
+def drag(window, start, dx):
+    window.move(*start)
+    window.mouse("down")
+    for step in range(1, 6):
+        window.move(start[0] + dx * step // 5, start[1])
+        time.sleep(0.05)
+    window.mouse("up")
+
+
+def case_column_drag(window, facts, scale):
+    """Dragged in the title row, the name column keeps its new width and the value column takes
+    the client width less the name column less 2; the value column's own edge does not last."""
+    header = window.header_rect()
+    y = header[1] + header[3] // 2
+    client_width = window.list_client_width()
+    grid = facts.layout["gridLineWidth"]
+    for dx in (30, -60):
+        name = window.column_widths()[0]
+        drag(window, (header[0] + name + grid - 1, y), dx)
+        wait(window, f"widths after dragging the name column by {dx}", window.column_widths,
+             [name + dx, client_width - name - dx - 2 * grid], settle=SETTLE)
+    name, value = window.column_widths()
+    drag(window, (header[0] + name + value + 2 * grid - 1, y), -25)
+    wait(window, "widths after dragging the value column", window.column_widths, [name, value],
+         settle=SETTLE)
+
+
+def case_links(window, facts, scale):
+    """Each click on a link asks the desktop once to open its page; focus and row stay."""
+    window.start_focus()
+    window.check_link_details()
+    (_, about), (_, contact) = facts.links()
+    for which in ("credit", "contact", "credit"):
+        x, y, width, height = window.rect(which)
+        window.click_at(x + min(20, width // 2), y + height // 2)
+    # The desktop may start the openings side by side: the order they record in is free.
+    wait(window, "pages opened", lambda: sorted(read_lines(window.opened_record)),
+         sorted([about, contact, about]), settle=1.0)
+    check("focus after the clicks", window.focused(), "list")
+    check("row after the clicks", window.row(), 1)
+
+
+NOTCHES = 12
+
+
+def case_wheel_and_menu_key(window, facts, scale):
+    """The wheel moves the current row, over the scroll bar too, and leaves the keyboard focus
+    where it is; the Menu key's release in the box searches."""
+    window.start_focus()
+    x, y, width, height = window.rect("list")
+    bar = window.scroll_bar_rect()
+    for where, at in (("rows", (x + width // 3, y + height // 2)),
+                      ("vertical scroll bar", (bar[0] + bar[2] // 2, bar[1] + bar[3] // 2))):
+        start = window.row()
+        window.wheel(*at, NOTCHES)
+        expect_row(window, f"row after the wheel over the {where}", start + NOTCHES)
+
+    into_box_by_tab(window)
+    empty_box(window)
+    window.type("Zimbabwe")
+    expect_row(window, "row for 'Zimbabwe'", 255)
+    window.wheel(x + width // 3, y + height // 2, -3)
+    expect_row(window, "row after the wheel", 252)
+    check("search box keeps the focus", window.focused(), "edit")
+    window.key("Menu")
+    expect_row(window, "row after the Menu key", 255)
+    window.key("Escape")
+
+
+PASTE_BYTES = 10 * 1024 * 1024
+PASTE_TIMEOUT = 150.0  # seconds for the 10 MB to cross into the box, slow under Wine and load
+RESPONSE = 0.1  # seconds a key may take to show while the pasted text is in the box
+IDLE_CPU = 0.05  # share of one processor the program may use while nothing happens
+
+
+def case_paste(window, facts, scale):
+    """A 10 MB paste leaves a window that rests, answers keys at once and goes on searching."""
+    text = ("Zimbabwe=+263 " * (PASTE_BYTES // 14 + 1))[:PASTE_BYTES]
+    window.start_focus()
+    into_box_by_tab(window)
+    empty_box(window)
+    window.type("Zim")
+    expect_row(window, "row for 'Zim'", 255)
+    window.key("ctrl+a")
+    offer = x11.offer_clipboard(text)
+    try:
+        window.key("ctrl+v")
+        counts = [None]
+
+        def still_growing():
+            previous, counts[0] = counts[0], window.box_length()
+            return counts[0] != previous or counts[0] <= 3
+        wait(window, "search box done with the paste", still_growing, False, settle=2.0,
+             timeout=PASTE_TIMEOUT)
+    finally:
+        offer.kill()
+        offer.wait()
+    kept = window.box_length()
+    check("characters the box kept of the paste", kept, window.pasted_length(PASTE_BYTES))
+    # The paste's key release searched the pasted text, longer than any entry: nothing matches.
+    expect_row(window, "row after the paste", 255, settle=0)
+
+    time.sleep(1.0)
+    before, started = cpu_seconds(window.process.pid), time.monotonic()
+    time.sleep(3.0)
+    busy = (cpu_seconds(window.process.pid) - before) / (time.monotonic() - started)
+    print(f"{kept} characters in the box, idle CPU {busy:.1%}")
+    if busy > IDLE_CPU:
+        raise Failure(f"with the pasted text in the box the program uses {busy:.0%} of a "
+                      f"processor while nothing happens")
+
+    # With the text still in the box, a key in the list moves the row within the bound.
+    window.key("shift+Tab")
+    expect_focus(window, "focus in the list", "list")
+    took = window.time_key("Up", 254)
+    print(f"Up in the list answered in {took * 1000:.0f} ms")
+    if took > RESPONSE:
+        raise Failure(f"the window took {took * 1000:.0f} ms to answer a key")
+    # Tab selects the whole text, and a typed letter replaces it and searches.
+    into_box_by_tab(window)
+    check("selection after Tab", window.box_selection(), (0, kept))
+    took = window.time_key("z", 253)
+    print(f"the typed letter replaced the pasted text and selected its row in "
+          f"{took * 1000:.0f} ms")
+    wait(window, "the box after the letter", window.box_text, "z")
+
+
+def case_close_keys(window, facts, scale):
+    """Alt+F4 closes the window, and the program ends with status 0."""
+    window.start_focus()
+    window.close_with_keys()
+    return "closed"
+
+
+# Behaviours where the two windows were seen to part.
+
+# Where a click on the list's vertical scroll bar lands: (part, place in the bar's rectangle).
+SCROLL_BAR_PARTS = [
+    ("arrow", lambda bar: (bar[0] + bar[2] // 2, bar[1] + bar[3] - bar[2] // 2)),
+    ("page area", lambda bar: (bar[0] + bar[2] // 2, bar[1] + bar[3] * 2 // 3)),
+    # At the top of its track, just below the upper arrow, which is as high as the bar is wide.
+    ("thumb", lambda bar: (bar[0] + bar[2] // 2, bar[1] + bar[2] + 3)),
+]
+
+
+def case_scroll_bar_focus(window, facts, scale):
+    """A click on the list's scroll bar gives the list the keyboard focus, whichever part of the
+    bar it hits, and moves the view, never the current row."""
+    window.start_focus()
+    for part, place in SCROLL_BAR_PARTS:
+        into_box_by_tab(window)
+        window.key("ctrl+a", "BackSpace")  # row 1, first in view: the thumb at its top
+        wait(window, "first row in view", lambda: window.view()[0], 1)
+        bar = window.scroll_bar_rect()
+        window.click_at(*place(bar))
+        expect_focus(window, f"focus after a click on the scroll bar's {part}", "list",
+                     settle=SETTLE)
+        check(f"row after a click on the scroll bar's {part}", window.row(), 1)
+
+
+# (control the user leaves, keys that take the focus there, text typed after the restore, what
+# the box then holds)
+MINIMISE_RESTORE = [
+    ("edit", ["Tab"], "ger", "ger"),
+    ("list", ["Tab", "shift+Tab"], "ger", PLACEHOLDER),
+]
+
+
+def case_minimise_restore(window, facts, scale):
+    """After minimise and restore the keyboard focus is back in the control the user left, so
+    that what is typed next reaches it."""
+    window.start_focus()
+    for control, keys, typed, box in MINIMISE_RESTORE:
+        window.key(*keys)
+        expect_focus(window, f"focus before minimising from the {control}", control)
+        window.minimise()
+        wait(window, "window minimised", window.minimised, True)
+        window.restore()
+        wait(window, "window restored", window.minimised, False)
+        expect_focus(window, f"focus after restoring, left in the {control}", control,
+                     settle=SETTLE)
+        window.type(typed)
+        wait(window, f"search box after typing {typed!r} on the restored window",
+             window.box_text, box, settle=SETTLE)
+        if control == "edit":
+            expect_row(window, "row for 'ger'", 88)
+        window.check_running()
+
+
+def case_system_menu(window, facts, scale):
+    """Alt+Space opens the window's system menu whichever control has the focus; Escape closes
+    it and leaves the focus where it was."""
+    window.start_focus()
+    for control, keys in (("list", []), ("edit", ["Tab"])):
+        if keys:
+            window.key(*keys)
+        expect_focus(window, f"focus in the {control}", control)
+        check(f"menus open before Alt+Space from the {control}", window.menus_shown(), 0)
+        window.key("alt+space")
+        wait(window, f"system menu after Alt+Space from the {control}", window.menus_shown, 1)
+        window.key("Escape")
+        wait(window, f"menus after Escape from the {control}", window.menus_shown, 0)
+        expect_focus(window, f"focus after the menu closed, from the {control}", control)
+
+
+MINIMUM_CONTRAST = 4.5
+
+
+def case_link_contrast(window, facts, scale):
+    """On the desktop's colour scheme (set before the program starts), each link's caption, read
+    from the screen, stands out from the window's background by at least 4.5:1."""
+    for which in ("credit", "contact"):
+        x, y, width, height = window.screen_rect(which)
+        ink, background = drawn_link(screen_pixels(x, y, width, height))
+        ratio = contrast_ratio(ink, background)
+        print(f"{which} link: ink {ink} on {background}: {ratio:.2f}:1")
+        check(f"{which} link's background, the scheme's window colour", background,
+              window.scheme_background)
+        if ratio < MINIMUM_CONTRAST:
+            raise Failure(f"the {which} link reads {ratio:.2f}:1 against the window, "
+                          f"below {MINIMUM_CONTRAST}:1 ({ink} on {background})")
+
+
+# (control focused, keys, what the clipboard then holds). The list copies the current row's
+# dialing code; the search box copies its own selected text.
+COPIES = [
+    ("list", ["ctrl+c"], "+93"),
+    ("list", ["Down", "ctrl+Insert"], "+355"),
+    ("edit", ["Tab", "ctrl+c"], PLACEHOLDER),
+    ("edit", ["ctrl+a", "BackSpace", "C", "u", "b", "a", "shift+Left", "shift+Left",
+              "ctrl+c"], "ba"),
+    ("list", ["shift+Tab", "ctrl+c"], "+53"),
+]
+
+
+def case_copy(window, facts, scale):
+    """Ctrl+C and Ctrl+Insert in the list copy the current row's dialing code; in the search box
+    Ctrl+C copies the box's selected text."""
+    window.start_focus()
+    for control, keys, copied in COPIES:
+        # Nobody offers the clipboard now, so that an old copy cannot pass for the new one.
+        x11.offer_clipboard("nothing copied yet").kill()
+        window.key(*keys)
+        check(f"focus while copying {copied!r}", window.focused(), control)
+        wait(window, f"clipboard after {'+'.join(keys)} in the {control}", window.clipboard,
+             copied)
+
+
+CASES = {
+    "window": case_window,
+    "typing": case_typing,
+    "tab": case_tab,
+    "placeholder_click": case_placeholder_click,
+    "held_key": case_held_key,
+    "column_drag": case_column_drag,
+    "links": case_links,
+    "wheel_and_menu_key": case_wheel_and_menu_key,
+    "paste": case_paste,
+    "close_keys": case_close_keys,
+    "scroll_bar_focus": case_scroll_bar_focus,
+    "minimise_restore": case_minimise_restore,
+    "system_menu": case_system_menu,
+    "link_contrast": case_link_contrast,
+    "copy": case_copy,
+}

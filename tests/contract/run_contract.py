@@ -1,0 +1,186 @@
+"""Runs one end-to-end case against one real window.
+
+Usage: run_contract.py qt CASE --program PATH --layout-program PATH [--table-program PATH]
+                       [--links-program PATH] [--scale 1|2|dpi] [--xft-dpi N] [--pixel-ratio N]
+                       [--scheme NAME] [--program-arg=ARG...]
+       run_contract.py windows CASE --wine-run SCRIPT --wine-dir DIR --program EXE
+                       --inspector EXE --layout-program EXE [--table-program EXE]
+                       [--links-program EXE] [--dpi N] [--scheme NAME] [--locale-dir DIR]
+                       [--program-arg=ARG...]
+
+The Qt window runs inside a private X server and session bus (tests/e2e/xvfb_session.sh); the
+Windows window in the build tree's Wine session (tests/wine/). The helper programs print what
+the program's own code says (layout, table, links): natively for Qt, under Wine for Windows.
+Each run starts the program afresh and, unless the case closed it itself, ends by closing its
+window, which must end the program with status 0. A case that one window cannot be held to
+reports itself skipped (77) with the reason.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+
+import cases
+import one_window_only
+import schemes
+from facts import Facts
+from searches import typed_texts
+from support import TIMEOUT, Failure, check, map_letters, scaled
+
+SKIP = 77
+
+# Cases that need a window manager on X, where it owns the frame: it minimises and restores
+# the window, opens its system menu on Alt+Space and closes it on Alt+F4. Under Wine with no
+# window manager, Wine draws the frame and does all of that itself.
+UNDER_WINDOW_MANAGER = {"minimise_restore", "system_menu", "close_keys"}
+
+ALL_CASES = {**cases.CASES, **one_window_only.CASES}
+
+
+def qt_scale(kind, client, layout):
+    """How the window's pixels at 96 dpi become device pixels, given its client size."""
+    if kind == "1":
+        return lambda values: tuple(values)
+    if kind == "2":
+        return lambda values: tuple(2 * v for v in values)
+    # Another resolution: the scaling rule scales every place and size by the text height it
+    # measures over 13, in whole pixels; find that height from the client width.
+    design = layout["designTextHeight"]
+    heights = [h for h in range(design + 1, 4 * design)
+               if scaled(layout["client"][0], h, design) == client[0]]
+    if not heights:
+        raise Failure(f"client area {client} is no scaling of {layout['client']} by a text "
+                      f"height / {design}")
+    return lambda values: tuple(scaled(v, heights[0], design) for v in values)
+
+
+def windows_scale(window, dpi, layout):
+    """At another resolution the window font grows with it, and everything scales by the height
+    of "0" in it against the design's."""
+    if dpi == layout["designPixelsPerInch"]:
+        return lambda values: tuple(values)
+    font = scaled(layout["windowFontHeight"], dpi, layout["designPixelsPerInch"])
+    measured = window.inspector.ask(f"zero {font}")
+    check("window font", measured["face"], layout["fontFace"])
+    height = measured["height"]
+    return lambda values: tuple(scaled(v, height, layout["designTextHeight"]) for v in values)
+
+
+def run_qt(options, environment):
+    import qt_window
+    from x11 import WindowManager
+
+    facts = Facts(lambda program: subprocess.run([program], capture_output=True, check=True,
+                                                 timeout=TIMEOUT).stdout,
+                  options.layout_program, options.table_program, options.links_program)
+    if options.xft_dpi:
+        # Qt on X reads the desktop's text resolution from the Xft.dpi resource.
+        subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {options.xft_dpi}\n", text=True,
+                       check=True, timeout=TIMEOUT)
+    manager = WindowManager() if options.case in UNDER_WINDOW_MANAGER else None
+    listeners = one_window_only.ANNOUNCEMENTS if options.case == "announcements" else ()
+    window = None
+    try:
+        window = qt_window.Window(options.program, listeners, environment, options.program_arg,
+                                  pixel_ratio=options.pixel_ratio)
+        window.window_manager = manager
+        return window, facts, qt_scale(options.scale, window.client_size(), facts.layout)
+    except BaseException:
+        if window:
+            window.kill()
+        if manager:
+            manager.stop()
+        raise
+
+
+def run_windows(options, environment, undo):
+    import wine_window
+
+    session = wine_window.Session(options.wine_run, options.wine_dir, environment)
+    facts = Facts(session.run, options.layout_program, options.table_program,
+                  options.links_program)
+    if options.dpi != 96:
+        session.reg("add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                    "/d", str(options.dpi), "/f")
+        undo.append(lambda: session.reg("add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+                                        "/t", "REG_DWORD", "/d", "96", "/f"))
+    if options.scheme:
+        undo.append(schemes.set_windows_colours(session, options.scheme))
+    window = wine_window.Window(session, options.program, options.inspector,
+                                options.program_arg)
+    window.window_manager = None
+    return window, facts, windows_scale(window, options.dpi, facts.layout)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("platform", choices=["qt", "windows"])
+    parser.add_argument("case", choices=ALL_CASES)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--layout-program", required=True)
+    parser.add_argument("--table-program")
+    parser.add_argument("--links-program")
+    parser.add_argument("--scheme", choices=schemes.SCHEMES)
+    parser.add_argument("--program-arg", action="append", default=[],
+                        help="an argument to start the program with (=-VALUE for an option)")
+    parser.add_argument("--scale", choices=["1", "2", "dpi"], default="1")
+    parser.add_argument("--xft-dpi", type=int)
+    parser.add_argument("--pixel-ratio", type=int, help="device pixels per pixel, if not 1")
+    parser.add_argument("--wine-run")
+    parser.add_argument("--wine-dir")
+    parser.add_argument("--inspector")
+    parser.add_argument("--dpi", type=int, default=96)
+    parser.add_argument("--locale-dir")
+    options = parser.parse_args()
+    options.pixel_ratio = options.pixel_ratio or (2 if options.scale == "2" else 1)
+
+    if options.case in one_window_only.ONLY:
+        platform, reason = one_window_only.ONLY[options.case]
+        if platform != options.platform:
+            print(f"SKIPPED: {options.case} runs against the {platform} window only: {reason}")
+            return SKIP
+
+    if options.platform == "windows":
+        with open(os.path.join(os.path.realpath(options.wine_dir), "display"),
+                  encoding="utf-8") as display:
+            os.environ["DISPLAY"] = display.read().strip()
+    map_letters(typed_texts())
+    undo = []
+    window = None
+    with tempfile.TemporaryDirectory() as scratch:
+        from x11 import recording_opener
+        opened_record, environment = recording_opener(scratch)
+        if options.case == "code_page":
+            environment.update(LOCPATH=options.locale_dir, LANG="ru_RU.UTF-8",
+                               LC_ALL="ru_RU.UTF-8")
+        if options.scheme and options.platform == "qt":
+            environment.update(schemes.kde_environment(options.scheme, scratch))
+        try:
+            if options.platform == "qt":
+                window, facts, scale = run_qt(options, environment)
+            else:
+                window, facts, scale = run_windows(options, environment, undo)
+            window.opened_record = opened_record
+            window.scheme_background = (schemes.SCHEMES[options.scheme]["window"]
+                                        if options.scheme else None)
+            if ALL_CASES[options.case](window, facts, scale) != "closed":
+                window.check_running()
+                window.close()
+        except (Failure, subprocess.TimeoutExpired, subprocess.CalledProcessError) as error:
+            print(f"FAILED: {options.platform} {options.case}: {error}", file=sys.stderr)
+            return 1
+        finally:
+            if window:
+                window.kill()
+                if window.window_manager:
+                    window.window_manager.stop()
+            for step in reversed(undo):
+                step()
+    print(f"passed: {options.platform} {options.case}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

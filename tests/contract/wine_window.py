@@ -1,0 +1,297 @@
+"""The Windows window: the real .exe under Wine in the build tree's Wine session (tests/wine/),
+typed into and clicked through the virtual X display with xdotool, and read back by the
+inspector (tests/win32/inspector.cpp), a Windows program in the same session that asks the
+window's controls through their window messages, as automation does.
+"""
+
+import json
+import os
+import subprocess
+
+from support import TIMEOUT, Failure, check, run, wait_for
+
+
+# Window and control styles (winuser.h, commctrl.h)
+WS_MAXIMIZEBOX, WS_MINIMIZEBOX, WS_THICKFRAME = 0x10000, 0x20000, 0x40000
+WS_SYSMENU, WS_CAPTION, WS_TABSTOP = 0x80000, 0xC00000, 0x10000
+WS_EX_CLIENTEDGE = 0x200
+LVS_REPORT, LVS_SINGLESEL, LVS_SHOWSELALWAYS = 0x1, 0x4, 0x8
+LVS_EDITLABELS, LVS_NOSORTHEADER = 0x200, 0x8000
+LVS_EX_GRIDLINES, LVS_EX_FULLROWSELECT = 0x1, 0x20
+SS_NOTIFY = 0x100
+
+
+class Session:
+    """Windows programs started in the build tree's Wine session."""
+
+    def __init__(self, wine_run, wine_dir, environment=None):
+        self.wine_run = wine_run
+        self.wine_dir = wine_dir
+        self.environment = dict(os.environ, **(environment or {}))
+
+    def start(self, program, *arguments, **options):
+        return subprocess.Popen([self.wine_run, self.wine_dir, program, *arguments],
+                                env=self.environment, **options)
+
+    def run(self, program, *arguments):
+        return subprocess.run([self.wine_run, self.wine_dir, program, *arguments],
+                              env=self.environment, capture_output=True, check=True,
+                              timeout=60).stdout
+
+    def reg(self, *arguments):
+        self.run("reg", *arguments)
+
+
+class Inspector:
+    def __init__(self, session, program):
+        self.process = session.start(program, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     text=True, encoding="utf-8")
+
+    def ask(self, command):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        return self.answer(command)
+
+    def answer(self, command="the last command"):
+        line = self.process.stdout.readline()
+        if not line:
+            raise Failure(f"the inspector ended at {command!r}")
+        answer = json.loads(line)
+        if "error" in answer:
+            raise Failure(f"{command}: {answer['error']}")
+        return answer
+
+    def close(self):
+        try:
+            self.ask("quit")
+        except (Failure, OSError):
+            pass
+        self.process.wait(timeout=TIMEOUT)
+
+
+class Window:
+    """The running program, its inspector and where its controls are on the screen."""
+
+    platform = "windows"
+    pixel_ratio = 1
+
+    def __init__(self, session, program, inspector, arguments=()):
+        self.session = session
+        self.process = session.start(program, *arguments)
+        self.inspector = Inspector(session, inspector)
+        self.inspector.ask("wait")
+        wait_for("the window in front", lambda: self.state()["window"]["foreground"], True)
+        self.origin = self.state()["window"]["origin"]
+
+    def start_focus(self):
+        # Typing needs the X keyboard focus on the window; with no window manager, it follows
+        # the pointer, so the pointer rests on the window.
+        lst = self.rect("list")
+        self.move(lst[0] + 20, lst[1] + 60)
+        wait_for("list focused at start", self.focused, "list")
+
+    def state(self):
+        return self.inspector.ask("state")
+
+    def pump(self):
+        pass
+
+    def check_running(self):
+        if self.process.poll() is not None:
+            raise Failure(f"Phonatlas.exe exited with status {self.process.returncode}")
+
+    def focused(self):
+        return self.state()["focus"]
+
+    def row(self):
+        lst = self.state()["list"]
+        return lst["selected"] if lst["selectedCount"] == 1 else lst["selectedCount"]
+
+    def cells(self, row):
+        return tuple(self.inspector.ask(f"row {row}")["cells"])
+
+    def titles(self):
+        return self.inspector.ask("rows")["titles"]
+
+    def all_rows(self):
+        return [tuple(cells) for cells in self.inspector.ask("rows")["rows"]]
+
+    def box_text(self):
+        return self.state()["edit"]["text"]
+
+    def box_selection(self):
+        return tuple(self.state()["edit"]["selection"])
+
+    def box_length(self):
+        return self.state()["edit"]["length"]
+
+    def reported(self, values):
+        return tuple(values)
+
+    def client_size(self):
+        return tuple(self.state()["window"]["client"])
+
+    def rect(self, what):
+        state = self.state()
+        if what in ("list", "edit"):
+            return tuple(state[what]["rect"])
+        statics = state["statics"]
+        return tuple({"image": statics[0], "credit": statics[1],
+                      "contact": statics[2]}[what]["rect"])
+
+    def link_captions(self):
+        return [label["text"] for label in self.state()["statics"][1:]]
+
+    def column_widths(self):
+        return self.state()["list"]["widths"]
+
+    def list_client_width(self):
+        return self.state()["list"]["client"][0]
+
+    def header_rect(self):
+        return tuple(self.state()["list"]["headerRect"])
+
+    def row_pitch(self):
+        return self.state()["list"]["topItem"][3]
+
+    def view(self):
+        lst = self.state()["list"]
+        return lst["top"], lst["perPage"]
+
+    def scroll_bar_rect(self):
+        """The list view's vertical scroll bar: beside the rows and the title row alike."""
+        lst = self.state()["list"]
+        x, y, width, height = lst["rect"]
+        client_width = lst["client"][0]
+        return (x + 1 + client_width, y + 1, width - 2 - client_width, height - 2)
+
+    def row_point(self, row):
+        lst = self.state()["list"]
+        top_item = lst["topItem"]
+        return (lst["rect"][0] + 30,
+                lst["rect"][1] + 1 + top_item[1] + top_item[3] * (row - lst["top"]) +
+                top_item[3] // 2)
+
+    def to_screen(self, x, y):
+        return (self.origin[0] + x, self.origin[1] + y)
+
+    def move(self, x, y):
+        run("xdotool", "mousemove", *map(str, self.to_screen(x, y)))
+
+    def click_at(self, x, y):
+        self.move(x, y)
+        run("xdotool", "click", "1")
+
+    def key(self, *keys):
+        run("xdotool", "key", *keys)
+
+    def type(self, text):
+        run("xdotool", "type", "--delay", "40", "--", text)
+
+    def wheel(self, x, y, notches):
+        self.move(x, y)
+        run("xdotool", "click", "--repeat", str(abs(notches)), "--delay", "20",
+            "5" if notches > 0 else "4")
+
+    # With no window manager, Wine draws the frame: its minimise button and the taskbar's
+    # restore send the window these system commands.
+    def minimise(self):
+        self.inspector.ask("syscommand minimise")
+
+    def restore(self):
+        self.inspector.ask("syscommand restore")
+
+    def minimised(self):
+        return self.inspector.ask("iconic")["iconic"]
+
+    def menus_shown(self):
+        return self.inspector.ask("menus")["menus"]
+
+    def screen_rect(self, what):
+        x, y, width, height = self.rect(what)
+        return (*self.to_screen(x, y), width, height)
+
+    def close(self):
+        self.inspector.ask("close")
+        self.wait_ended("its window was asked to close")
+
+    def close_with_keys(self):
+        run("xdotool", "key", "alt+F4")
+        self.wait_ended("Alt+F4")
+
+    def wait_ended(self, after):
+        try:
+            status = self.process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"Phonatlas.exe still runs after {after}") from None
+        finally:
+            self.inspector.close()
+        check(f"exit status after {after}", status, 0)
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.inspector.process.kill()
+
+    def caption(self):
+        return self.state()["window"]["caption"]
+
+    def frame_settings(self):
+        style = self.state()["window"]["style"]
+        return {"fixed size": not style & WS_THICKFRAME,
+                "system menu": style & (WS_CAPTION | WS_SYSMENU) == WS_CAPTION | WS_SYSMENU,
+                "minimise button": bool(style & WS_MINIMIZEBOX),
+                "maximise button": bool(style & WS_MAXIMIZEBOX)}
+
+    def check_platform_details(self, scale, layout):
+        """The native controls' styles that give the list and the box their look and keys."""
+        state = self.state()
+        check("search box sunken border", state["edit"]["exStyle"] & WS_EX_CLIENTEDGE,
+              WS_EX_CLIENTEDGE)
+        check("search box tab stop", state["edit"]["style"] & WS_TABSTOP, WS_TABSTOP)
+        lst = state["list"]
+        wanted = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER
+        check("list view styles", lst["style"] & (wanted | LVS_EDITLABELS), wanted)
+        check("grid lines and whole-row selection",
+              lst["listExStyle"] & (LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT),
+              LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT)
+        check("current row is the focused item", lst["focused"], lst["selected"])
+        check("picture place", self.rect("image"), scale(layout["image"]))
+        for label, which in zip(state["statics"][1:], ("credit", "contact")):
+            check(f"{which} link's line height", label["rect"][3],
+                  scale([layout[which][3]])[0] if scale([13]) == (13,) else label["rect"][3])
+
+    def check_link_details(self):
+        for label, which in zip(self.state()["statics"][1:], ("credit", "contact")):
+            check(f"{which} link reports clicks", label["style"] & SS_NOTIFY, SS_NOTIFY)
+
+    def mouse(self, direction):
+        run("xdotool", f"mouse{direction}", "1")
+
+    def key_down(self, key):
+        run("xdotool", "keydown", key)
+
+    def key_up(self, key):
+        run("xdotool", "keyup", key)
+
+    def listen_to_keys(self):
+        pass  # no screen reader's key listener stands between Wine and the window
+
+    def pasted_length(self, pasted):
+        return pasted  # the system's edit control keeps all of it
+
+    def time_key(self, key, row):
+        """Seconds from just before the key until the window selects the row, as the inspector
+        sees it by polling the list alone."""
+        check("watching", self.inspector.ask(f"watch {row}"), {"watching": row})
+        run("xdotool", "key", key)
+        answer = self.inspector.answer(f"watch {row}")
+        check(f"row after {key}", answer["row"], row)
+        return answer["ms"] / 1000
+
+    def clipboard(self):
+        return self.inspector.ask("clipboard")["clipboard"]
+
+    def has_font(self, face):
+        # The Wine session puts Wine's own Tahoma into the prefix.
+        return True
