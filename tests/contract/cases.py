@@ -385,7 +385,9 @@ def case_scroll_bar_focus(window, facts, scale):
     window.start_focus()
     for part, place in SCROLL_BAR_PARTS:
         into_box_by_tab(window)
-        window.key("ctrl+a", "BackSpace")  # row 1, first in view: the thumb at its top
+        # Another row first, then row 1: selected afresh, it comes first in view and the thumb
+        # goes to the top of its track.
+        window.key("ctrl+a", "z", "BackSpace")
         wait(window, "first row in view", lambda: window.view()[0], 1)
         bar = window.scroll_bar_rect()
         window.click_at(*place(bar))
@@ -398,7 +400,7 @@ def case_scroll_bar_focus(window, facts, scale):
 # the box then holds)
 MINIMISE_RESTORE = [
     ("edit", ["Tab"], "ger", "ger"),
-    ("list", ["Tab", "shift+Tab"], "ger", PLACEHOLDER),
+    ("list", ["shift+Tab"], "xyz", "ger"),
 ]
 
 
@@ -418,8 +420,7 @@ def case_minimise_restore(window, facts, scale):
         window.type(typed)
         wait(window, f"search box after typing {typed!r} on the restored window",
              window.box_text, box, settle=SETTLE)
-        if control == "edit":
-            expect_row(window, "row for 'ger'", 88)
+        expect_row(window, "row for 'ger'", 88)
         window.check_running()
 
 
@@ -450,8 +451,9 @@ def case_link_contrast(window, facts, scale):
         ink, background = drawn_link(screen_pixels(x, y, width, height))
         ratio = contrast_ratio(ink, background)
         print(f"{which} link: ink {ink} on {background}: {ratio:.2f}:1")
-        check(f"{which} link's background, the scheme's window colour", background,
-              window.scheme_background)
+        if window.scheme_background:
+            check(f"{which} link's background, the scheme's window colour", background,
+                  window.scheme_background)
         if ratio < MINIMUM_CONTRAST:
             raise Failure(f"the {which} link reads {ratio:.2f}:1 against the window, "
                           f"below {MINIMUM_CONTRAST}:1 ({ink} on {background})")

@@ -3,6 +3,7 @@ them, the clipboard, a window manager on demand, and a recording web-page opener
 
 import ctypes
 import os
+import re
 import subprocess
 
 from support import TIMEOUT, Failure, run, wait_for
@@ -92,11 +93,12 @@ class WindowManager:
                      "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), True)
 
     def menus_shown(self):
-        """How many of openbox's menus are open: openbox maps each as a window of class
-        "Openbox" straight on the root."""
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname",
-                                "^openbox$"], capture_output=True, text=True, timeout=TIMEOUT)
-        return len(found.stdout.split())
+        """How many of openbox's menus are open: each is a window straight on the root, of the
+        type popup menu, mapped while it shows."""
+        children = re.findall(r"^\s+(0x[0-9a-f]+)", run("xwininfo", "-root", "-children"), re.M)
+        return sum("_NET_WM_WINDOW_TYPE_POPUP_MENU" in run(
+                       "xprop", "-id", child, "_NET_WM_WINDOW_TYPE") and
+                   "IsViewable" in run("xwininfo", "-id", child) for child in children)
 
     def stop(self):
         self.process.terminate()
