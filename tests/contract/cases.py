@@ -170,10 +170,10 @@ def case_tab(window, facts, scale):
 def case_placeholder_click(window, facts, scale):
     """Only a click pressed and released inside the box clears exactly the placeholder."""
     edit = window.rect("edit")
-    inside = (edit[0] + 20, edit[1] + edit[3] // 2)
-    window.move(*inside)
+    inside = (edit[0] + edit[2] // 2, edit[1] + edit[3] // 2)
+    window.move(edit[0] + 20, inside[1])
     window.mouse("down")
-    window.move(inside[0], edit[1] + edit[3] + 80)
+    window.move(edit[0] + 20, edit[1] + edit[3] + 80)
     window.mouse("up")
     wait(window, "placeholder after a release outside the box", window.box_text, PLACEHOLDER,
          settle=SETTLE)
@@ -249,15 +249,14 @@ def case_column_drag(window, facts, scale):
     header = window.header_rect()
     y = header[1] + header[3] // 2
     client_width = window.list_client_width()
-    grid = facts.layout["gridLineWidth"]
     for dx in (30, -60):
         name = window.column_widths()[0]
-        drag(window, (header[0] + name + grid - 1, y), dx)
+        drag(window, (window.column_edge(0), y), dx)
         wait(window, f"widths after dragging the name column by {dx}", window.column_widths,
-             [name + dx, client_width - name - dx - 2 * grid], settle=SETTLE)
-    name, value = window.column_widths()
-    drag(window, (header[0] + name + value + 2 * grid - 1, y), -25)
-    wait(window, "widths after dragging the value column", window.column_widths, [name, value],
+             [name + dx, client_width - name - dx - 2], settle=SETTLE)
+    widths = window.column_widths()
+    drag(window, (window.column_edge(1), y), -25)
+    wait(window, "widths after dragging the value column", window.column_widths, widths,
          settle=SETTLE)
 
 
@@ -474,10 +473,13 @@ COPIES = [
 def case_copy(window, facts, scale):
     """Ctrl+C and Ctrl+Insert in the list copy the current row's dialing code; in the search box
     Ctrl+C copies the box's selected text."""
+    # Each copy differs from the one before, so that an old copy cannot pass for the new one.
+    copies = [copied for _, _, copied in COPIES]
+    check("copies that follow their own like", [a for a, b in zip(copies, copies[1:]) if a == b],
+          [])
     window.start_focus()
+    check("clipboard at start", window.clipboard() in copies[:1], False)
     for control, keys, copied in COPIES:
-        # Nobody offers the clipboard now, so that an old copy cannot pass for the new one.
-        x11.offer_clipboard("nothing copied yet").kill()
         window.key(*keys)
         check(f"focus while copying {copied!r}", window.focused(), control)
         wait(window, f"clipboard after {'+'.join(keys)} in the {control}", window.clipboard,

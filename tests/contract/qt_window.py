@@ -365,3 +365,18 @@ class Window:
 
     def has_font(self, face):
         return bool(run("fc-list", f":family={face}", "family"))
+
+    def column_edge(self, column):
+        """Where the title row's boundary after the column is: on its grid line."""
+        return self.header_rect()[0] + sum(self.column_widths()[:column + 1]) + \
+            (column + 1) * GRID_LINE - 1
+
+
+def expect_row(window, what, row, name, value, settle=0.3):
+    """Waits for `row` to be the one selected row, showing `name` and `value`."""
+    wait_for(what, window.selection, ([row], [name, value, True]), settle)
+
+
+def run_native(program):
+    """A helper program's output, run on this machine."""
+    return subprocess.run([program], capture_output=True, check=True, timeout=TIMEOUT).stdout

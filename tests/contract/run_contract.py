@@ -95,7 +95,7 @@ def run_qt(options, environment):
         raise
 
 
-def run_windows(options, environment, undo):
+def run_windows(options, environment, undo, scratch):
     import wine_window
 
     session = wine_window.Session(options.wine_run, options.wine_dir, environment)
@@ -107,7 +107,7 @@ def run_windows(options, environment, undo):
         undo.append(lambda: session.reg("add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
                                         "/t", "REG_DWORD", "/d", "96", "/f"))
     if options.scheme:
-        undo.append(schemes.set_windows_colours(session, options.scheme))
+        undo.append(schemes.set_windows_colours(session, options.scheme, scratch))
     window = wine_window.Window(session, options.program, options.inspector,
                                 options.program_arg)
     window.window_manager = None
@@ -161,7 +161,7 @@ def main():
             if options.platform == "qt":
                 window, facts, scale = run_qt(options, environment)
             else:
-                window, facts, scale = run_windows(options, environment, undo)
+                window, facts, scale = run_windows(options, environment, undo, scratch)
             window.opened_record = opened_record
             window.scheme_background = (schemes.SCHEMES[options.scheme]["window"]
                                         if options.scheme else None)

@@ -44,29 +44,35 @@ def kde_environment(scheme, directory):
 
 # The registry's system colours that the scheme sets, by role.
 WINDOWS_COLOURS = {"ButtonFace": "window", "Window": "view", "WindowText": "text",
-                   "ButtonText": "text", "HotTrackingColor": "link", "Highlight": "highlight",
-                   "HighlightText": "highlighted text", "Menu": "window", "MenuText": "text"}
-WINDOWS_COLOURS_KEY = r"HKCU\Control Panel\Colors"
+                   "ButtonText": "text", "HotTrackingColor": "link", "Hilight": "highlight",
+                   "HilightText": "highlighted text", "Menu": "window", "MenuText": "text"}
+# Where Wine keeps them: the user's settings, and the running session's, which a theme fills
+# when the session starts and which win over the user's while it lasts.
+WINDOWS_COLOURS_KEYS = [r"HKCU\Control Panel\Colors",
+                        r"HKCU\Software\Wine\Temporary System Parameters\Control Panel\Colors"]
 
 
-def set_windows_colours(session, scheme):
-    """Writes the scheme's system colours into the Wine prefix; returns how to undo it."""
-    before = {}
-    for value in WINDOWS_COLOURS:
-        try:
-            answer = session.run("reg", "query", WINDOWS_COLOURS_KEY, "/v", value)
-            before[value] = answer.decode(errors="replace").split("REG_SZ", 1)[1].strip()
-        except Exception:
-            before[value] = None
-    for value, role in WINDOWS_COLOURS.items():
-        session.run("reg", "add", WINDOWS_COLOURS_KEY, "/v", value, "/t", "REG_SZ", "/d",
-                    " ".join(str(c) for c in SCHEMES[scheme][role]), "/f")
+def set_windows_colours(session, scheme, directory):
+    """Writes the scheme's system colours into the Wine session, through .reg files in
+    `directory` (one start of reg each, not one a value); returns how to undo it."""
+    def windows_path(name):
+        return "Z:" + os.path.join(directory, name).replace("/", "\\")
+
+    saved = []
+    for number, key in enumerate(WINDOWS_COLOURS_KEYS):
+        saved.append(f"colours-before-{number}.reg")
+        session.run("reg", "export", key, windows_path(saved[-1]), "/y")
+    lines = ["Windows Registry Editor Version 5.00", ""]
+    for key in WINDOWS_COLOURS_KEYS:
+        lines.append("[" + key.replace("HKCU", "HKEY_CURRENT_USER") + "]")
+        lines += [f'"{value}"="{" ".join(str(c) for c in SCHEMES[scheme][role])}"'
+                  for value, role in WINDOWS_COLOURS.items()]
+        lines.append("")
+    with open(os.path.join(directory, "colours.reg"), "w", encoding="utf-8") as reg_file:
+        reg_file.write("\r\n".join(lines))
+    session.run("reg", "import", windows_path("colours.reg"))
 
     def undo():
-        for value, old in before.items():
-            if old is None:
-                session.run("reg", "delete", WINDOWS_COLOURS_KEY, "/v", value, "/f")
-            else:
-                session.run("reg", "add", WINDOWS_COLOURS_KEY, "/v", value, "/t", "REG_SZ", "/d",
-                            old, "/f")
+        for name in saved:
+            session.run("reg", "import", windows_path(name))
     return undo

@@ -36,8 +36,6 @@ def wait_for(what, read, expected, settle=0.0, timeout=TIMEOUT, pump=None):
             pump()
         try:
             value = read()
-        except Failure:
-            raise
         except Exception as error:  # the object is not there yet, or the program is gone
             value = error
         now = time.monotonic()

@@ -295,3 +295,7 @@ class Window:
     def has_font(self, face):
         # The Wine session puts Wine's own Tahoma into the prefix.
         return True
+
+    def column_edge(self, column):
+        """Where the header's divider after the column is: its last pixel."""
+        return self.header_rect()[0] + sum(self.column_widths()[:column + 1]) - 1

@@ -16,7 +16,8 @@ import sys
 import tempfile
 import time
 
-from window_test import TIMEOUT, Failure, Window, check, run, states, wait_for
+from qt_window import Window, states, wait_for
+from support import TIMEOUT, Failure, check, run
 
 ORCA_START = 40.0  # seconds for Orca to start: it loads its scripts and asks every application
 # Orca's debug log is block-buffered; this makes it write each line as it comes.

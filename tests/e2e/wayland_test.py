@@ -7,7 +7,7 @@ Runs inside a private X server and session bus (xvfb_session.sh). Weston runs ne
 server (its X11 back end), on an output exactly as large as the window with its title bar, so
 that weston places the window at the output's corner: xdotool types and clicks on the outer X
 window, weston passes that on to the program over Wayland, and the accessibility tree (AT-SPI)
-reads the program back as window_test.py does on X. Weston leaves the title bar to the program.
+reads the program back as the end-to-end cases do on X (tests/contract). Weston leaves the title bar to the program.
 
 The program runs with WAYLAND_DEBUG=client, which logs every request it sends the compositor:
 the test reads from that log the size the window gives for itself and what its title bar asks
@@ -30,8 +30,10 @@ import tempfile
 import time
 
 import pyatspi
-from window_test import (PLACEHOLDER, TIMEOUT, Failure, Window, check, expect_row, links_made,
-                         read_lines, recording_opener, run, states, wait_for)
+from facts import PLACEHOLDER, Facts
+from qt_window import Window, expect_row, run_native, states, wait_for
+from support import TIMEOUT, Failure, check, read_lines, run
+from x11 import recording_opener
 
 # The window's own title bar stands above the client area, as high as the style's title bar for
 # the window's 13-pixel text (Fusion's, here): the whole window is its surface, with no margins.
@@ -122,7 +124,7 @@ def test_wayland(window, options, outer):
     # The credit link, clicked: the window stands at the output's top-left corner.
     x, y = 8 + 20, TITLE_BAR + 225 + 6
     run("xdotool", "mousemove", "--window", outer, str(x), str(y), "click", "1")
-    wait_for("pages opened", lambda: read_lines(options.opened_record), [links_made(options.links_program)[1]])
+    wait_for("pages opened", lambda: read_lines(options.opened_record), [Facts(run_native, None, links_program=options.links_program).links()[0][1]])
     check("search box keeps the keyboard", "focused" in states(window.box), True)
 
     check_size_given(options.log)

@@ -3,8 +3,8 @@ and whether a dock can match the window to the program's launcher.
 
 Usage: window_manager_test.py --program PATH --desktop-entry PATH
 
-Runs inside a private X server and session bus (xvfb_session.sh), as window_test.py does, and
-reuses its way of starting the program and reading it back.
+Runs inside a private X server and session bus (xvfb_session.sh), as the end-to-end cases do,
+and reuses their driver of the Qt window (tests/contract/qt_window.py).
 """
 
 import argparse
@@ -15,7 +15,9 @@ import subprocess
 import sys
 import time
 
-from window_test import TIMEOUT, Failure, Window, check, run, send_client_message, wait_for
+from qt_window import Window, wait_for
+from support import TIMEOUT, Failure, check, run
+from x11 import send_client_message
 
 # The Motif hints' bits (_MOTIF_WM_HINTS: flags, functions, decorations, ...).
 MOTIF_FUNCTIONS = {"resize": 1 << 1, "move": 1 << 2, "minimize": 1 << 3, "maximize": 1 << 4,
