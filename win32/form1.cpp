@@ -3,6 +3,8 @@
 #include "application.h"
 #include "common/exceptions.h"
 #include "common/layout.h"
+#include "common/scaling_rule.h"
+#include "common/search_rows.h"
 #include "common/texts.h"
 #include "common/web_pages.h"
 #include "directory/code_search.h"
@@ -14,7 +16,6 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include <array>
 #include <string_view>
 
 namespace phonatlas::win32 {
@@ -199,29 +200,15 @@ void TForm1::deleteFonts() {
     }
 }
 
-// At the design resolution nothing is scaled. Elsewhere the window's font is first scaled with
-// the resolution; then, unless the text "0" is as high in it as at design time, every position,
-// size and own font is scaled by the ratio of the two heights.
+// The window's font is scaled with the resolution; then, unless the text "0" is as high in it as
+// at design time, every position, size and own font is scaled by the ratio of the two heights.
 void TForm1::applyLayout(int dpi) {
     const HFONT oldFonts[] = {windowFont_, searchFont_, linkFont_};
     windowFont_ = searchFont_ = linkFont_ = nullptr;
 
-    multiplier_ = divider_ = 1;
-    int windowFontHeight = layout::windowFontHeight;
-    if (dpi != layout::designPixelsPerInch) {
-        windowFontHeight = layout::scaled(windowFontHeight, dpi, layout::designPixelsPerInch);
-    }
-    windowFont_ = createFont(windowFontHeight, false, false);
-    if (dpi != layout::designPixelsPerInch) {
-        const int measured = static_cast<int>(textSize(windowFont_, L"0").cy);
-        if (measured != layout::designTextHeight) {
-            multiplier_ = measured;
-            divider_ = layout::designTextHeight;
-        }
-    }
-    const auto scale = [this](int value) {
-        return layout::scaled(value, multiplier_, divider_);
-    };
+    windowFont_ = createFont(layout::fontHeightAt(dpi), false, false);
+    const layout::Scale scale =
+        layout::layoutScale(static_cast<int>(textSize(windowFont_, L"0").cy));
     searchFont_ = createFont(scale(layout::searchFontHeight), true, false);
     linkFont_ = createFont(scale(layout::linkFontHeight), false, true);
 
@@ -269,11 +256,7 @@ void TForm1::applyLayout(int dpi) {
 }
 
 void TForm1::FormCreate() {
-    std::array<std::string_view, entryCount> entries{};
-    for (int index = 0; index < entryCount; ++index) {
-        entries[static_cast<std::size_t>(index)] = entryText(index);
-    }
-    ValueListEditor1.AddStrings(entries);
+    ValueListEditor1.AddStrings(entryTexts());
 }
 
 void TForm1::Edit1Click() {
@@ -284,11 +267,8 @@ void TForm1::Edit1Click() {
 
 void TForm1::Edit1KeyUp() {
     const SearchMatch match = findEntries(ValueListEditor1.Strings(), narrow(Edit1.Text()));
-    if (match.byName) {
-        ValueListEditor1.SelectRow(*match.byName + 1);
-    }
-    if (match.byValue) {
-        ValueListEditor1.SelectRow(*match.byValue + 1);
+    for (const int row : rowsToSelect(match)) {
+        ValueListEditor1.SelectRow(row);
     }
 }
 

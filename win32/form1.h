@@ -52,8 +52,6 @@ private:
     HFONT windowFont_ = nullptr;
     HFONT searchFont_ = nullptr;
     HFONT linkFont_ = nullptr;
-    int multiplier_ = 1; // positions, sizes and own fonts are scaled by multiplier_ / divider_
-    int divider_ = 1;
 };
 
 // The one main window while it exists, as the handlers see it.

@@ -1,6 +1,7 @@
 #include "value_list_editor.h"
 
 #include "application.h"
+#include "common/column_width_rule.h"
 #include "common/texts.h"
 #include "directory/dialing_codes.h"
 #include "directory/windows1252.h"
@@ -155,12 +156,10 @@ void TValueListEditor::applyColumnWidthRule() {
     RECT client{};
     GetClientRect(handle_, &client);
     const int name = columnWidth(handle_, 0);
-    const int available = static_cast<int>(client.right) - 2;
-    const int wanted = std::max(0, available - name);
-    // Already kept when both columns fill the width, or when the name column alone is wider.
-    if (const int value = columnWidth(handle_, 1); name + value != available && value != wanted) {
+    if (const auto width = layout::valueColumnWidth(static_cast<int>(client.right), name,
+                                                    columnWidth(handle_, 1))) {
         applyingRule_ = true;
-        SendMessageW(handle_, LVM_SETCOLUMNWIDTH, 1, wanted);
+        SendMessageW(handle_, LVM_SETCOLUMNWIDTH, 1, *width);
         applyingRule_ = false;
     }
     // The list may have drawn rows while a width was changing, with the widths before it.
@@ -171,13 +170,7 @@ void TValueListEditor::applyColumnWidthRule() {
 }
 
 void TValueListEditor::turnWheel(int delta) {
-    wheelRemainder_ += delta;
-    const int notches = wheelRemainder_ / WHEEL_DELTA;
-    wheelRemainder_ -= notches * WHEEL_DELTA;
-    const int row = Row();
-    if (notches != 0 && row > 0) {
-        SelectRow(std::clamp(row - notches, 1, RowCount() - 1));
-    }
+    SelectRow(wheel_.turn(delta, Row(), RowCount() - 1));
 }
 
 LRESULT TValueListEditor::drawTitleRow(NMCUSTOMDRAW &draw) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/wheel_rows.h"
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -63,7 +65,7 @@ private:
     std::vector<std::string_view> views_;
     std::vector<std::wstring> names_;
     std::vector<std::wstring> values_;
-    int wheelRemainder_ = 0;
+    WheelRows wheel_;
     bool applyingRule_ = false;
     // The column widths as the rule last left them, for drawing the rows: asking the list for
     // them once per row cost a third of a repaint under Wine.

@@ -233,7 +233,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         typeText(QStringLiteral("i"));
         QCOMPARE(searchBox().text(), QStringLiteral("Zi"));
-        QCOMPARE(list().currentRow(), 255);
+        QCOMPARE(list().Row(), 255);
     }
 
     void failureWhileCreatingTheWindowIsShownAndTheWindowStays() {
