@@ -4,9 +4,13 @@
 #include "row_announcer.h"
 
 #include "common/column_width_rule.h"
+#include "common/copied_code.h"
 #include "common/layout.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -151,6 +155,19 @@ QItemSelectionModel::SelectionFlags TValueListEditor::selectionCommand(const QMo
                                                                        const QEvent *) const {
     return index.isValid() ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
                            : QItemSelectionModel::NoUpdate;
+}
+
+// Copy (Ctrl+C, Ctrl+Insert) puts the current row's dialing code on the clipboard, where the
+// table view would copy the current cell, the country's name.
+void TValueListEditor::keyPressEvent(QKeyEvent *event) {
+    if (event->matches(QKeySequence::Copy)) {
+        if (const std::string code = phonatlas::codeToCopy(Strings(), Row()); !code.empty()) {
+            QGuiApplication::clipboard()->setText(QString::fromStdString(code));
+        }
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 // Each notch of the wheel moves the current row by one; a fine-grained wheel's small steps add

@@ -2,6 +2,8 @@
 #include "directory/windows1252.h"
 #include "test_support.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -194,6 +196,27 @@ private slots:
         QVERIFY(isFullyVisible(afterPageDown));
         pressKey(Qt::Key_PageUp);
         QVERIFY(list().Row() < afterPageDown);
+    }
+
+    // Copy in the list puts the current row's dialing code on the clipboard, not the name the
+    // current cell shows; the search box keeps its own copy of its selected text.
+    void copyPutsTheCurrentRowsCodeOnTheClipboard() {
+        QClipboard &clipboard = *QGuiApplication::clipboard();
+        clipboard.setText(QStringLiteral("before"));
+        pressKey(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard.text(), QStringLiteral("+93"));
+        pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(clipboard.text(), QStringLiteral("+355"));
+        list().SelectRow(91);
+        pressKey(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard.text(), QString::fromStdString(phonatlas::windows1252ToUtf8(
+                                       phonatlas::entryValue(phonatlas::entryText(90)))));
+
+        pressKey(Qt::Key_Tab); // into the search box, its whole text selected
+        QVERIFY(searchBox().hasFocus());
+        pressKey(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard.text(), QStringLiteral("Search..."));
     }
 
     void keysThatWouldEditOrSearchChangeNothing() {
