@@ -5,6 +5,7 @@
 #include "common/layout.h"
 #include "common/scaling_rule.h"
 #include "common/search_rows.h"
+#include "common/text_contrast.h"
 #include "common/texts.h"
 #include "common/web_pages.h"
 #include "directory/code_search.h"
@@ -27,7 +28,18 @@ namespace {
 constexpr wchar_t windowClassName[] = L"TForm1";
 // A captioned window with a thin fixed border, a system menu and a minimise button only.
 constexpr DWORD frameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr COLORREF navy = RGB(0, 0, 128);
+Rgb fromColorRef(COLORREF colour) {
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
+
+// Navy where it reads on the colour scheme's button face, else the scheme's own link colour, as
+// a high-contrast scheme's yellow, else navy lightened until it reads.
+COLORREF linkColour() {
+    const Rgb colour =
+        linkTextColour(rgb(layout::linkColour), fromColorRef(GetSysColor(COLOR_BTNFACE)),
+                       fromColorRef(GetSysColor(COLOR_HOTLIGHT)));
+    return RGB(colour.red, colour.green, colour.blue);
+}
 
 int systemDpi() {
     HDC screen = GetDC(nullptr);
@@ -280,6 +292,16 @@ void TForm1::Label3Click() {
     openPage(contactPageAddress());
 }
 
+void TForm1::rememberFocus() {
+    if (HWND focus = GetFocus(); focus && IsChild(handle_, focus)) {
+        focused_ = focus;
+    }
+}
+
+void TForm1::restoreFocus() {
+    SetFocus(focused_ && IsWindow(focused_) ? focused_ : ValueListEditor1.Handle());
+}
+
 LRESULT CALLBACK TForm1::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto *form =
@@ -345,24 +367,39 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         const auto control = reinterpret_cast<HWND>(lParam);
         if (control == Label2.Handle() || control == Label3.Handle()) {
             auto dc = reinterpret_cast<HDC>(wParam);
-            SetTextColor(dc, navy);
+            SetTextColor(dc, linkColour());
             SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
             return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
         }
         break;
     }
     case WM_ACTIVATE:
-        // The focus goes back where it was; at first the list, the first control in keyboard
-        // order, has it.
+        // The focus goes back where the user left it; at first the list, the first control in
+        // keyboard order, has it.
         if (LOWORD(wParam) == WA_INACTIVE) {
-            HWND focus = GetFocus();
-            if (focus && IsChild(handle_, focus)) {
-                focused_ = focus;
-            }
+            rememberFocus();
         } else if (!HIWORD(wParam)) {
-            SetFocus(focused_ && IsWindow(focused_) ? focused_ : ValueListEditor1.Handle());
+            restoreFocus();
         }
         return 0;
+    case WM_SYSCOMMAND:
+        // Minimising takes the focus away before the window hears that it is inactive.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+            rememberFocus();
+        }
+        break;
+    case WM_SIZE:
+        // Restored from the taskbar or the frame, the window may have been activated while it
+        // was still minimised, when there was nothing to give the focus to.
+        if (wParam == SIZE_MINIMIZED) {
+            minimised_ = true;
+        } else if (minimised_) {
+            minimised_ = false;
+            if (GetActiveWindow() == handle_) {
+                restoreFocus();
+            }
+        }
+        break;
     case WM_DPICHANGED: {
         const auto &suggested = *reinterpret_cast<const RECT *>(lParam);
         SetWindowPos(handle_, nullptr, suggested.left, suggested.top, 0, 0,

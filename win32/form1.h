@@ -45,10 +45,13 @@ private:
     void createControls();
     void applyLayout(int dpi);
     void deleteFonts();
+    void rememberFocus();
+    void restoreFocus();
 
     HINSTANCE instance_;
     HWND handle_ = nullptr;
     HWND focused_ = nullptr; // the control that had the focus when the window was deactivated
+    bool minimised_ = false;
     HFONT windowFont_ = nullptr;
     HFONT searchFont_ = nullptr;
     HFONT linkFont_ = nullptr;

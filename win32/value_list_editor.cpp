@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "common/column_width_rule.h"
+#include "common/copied_code.h"
 #include "common/texts.h"
 #include "directory/dialing_codes.h"
 #include "directory/windows1252.h"
@@ -9,7 +10,7 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
+#include <cstring>
 
 namespace phonatlas::win32 {
 
@@ -209,6 +210,40 @@ LRESULT TValueListEditor::drawTitleRow(NMCUSTOMDRAW &draw) const {
     return CDRF_SKIPDEFAULT;
 }
 
+// A click below the last row, or Ctrl with a click or the space bar, would leave no row
+// selected: the list always has one current row.
+LRESULT TValueListEditor::keepingACurrentRow(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+    const int row = Row();
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    if (Row() == 0 && row > 0) {
+        setItemState(handle_, row - 1, LVIS_SELECTED | LVIS_FOCUSED);
+    }
+    return result;
+}
+
+void TValueListEditor::copyCode() const {
+    const std::wstring code = widen(codeToCopy(Strings(), Row()));
+    if (code.empty() || !OpenClipboard(handle_)) {
+        return;
+    }
+    EmptyClipboard();
+    const std::size_t bytes = (code.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        if (void *target = GlobalLock(memory)) {
+            std::memcpy(target, code.c_str(), bytes);
+            GlobalUnlock(memory);
+            // The clipboard owns the memory once it has taken it.
+            if (!SetClipboardData(CF_UNICODETEXT, memory)) {
+                GlobalFree(memory);
+            }
+        } else {
+            GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
+}
+
 const SUBCLASSPROC TValueListEditor::listProc =
     guardedSubclassProc<TValueListEditor, &TValueListEditor::handleListMessage>;
 
@@ -216,26 +251,31 @@ LRESULT TValueListEditor::handleListMessage(HWND window, UINT message, WPARAM wP
                                             LPARAM lParam) {
     switch (message) {
     case WM_CHAR:
-    case WM_SYSCHAR:
-        // Typing in the list neither searches nor changes anything.
+        // Typing in the list neither searches nor changes anything. Alt with a key (WM_SYSCHAR)
+        // goes on to the window, so that Alt+Space opens its system menu from here too.
         return 0;
+    case WM_NCLBUTTONDOWN:
+        // A press on a scroll bar (arrow, page area or box) gives the list the focus, as a click
+        // on a row does.
+        if (wParam == HTVSCROLL || wParam == HTHSCROLL) {
+            SetFocus(window);
+        }
+        break;
     case WM_MOUSEWHEEL:
         turnWheel(GET_WHEEL_DELTA_WPARAM(wParam));
         return 0;
+    case WM_KEYDOWN:
+        if (GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0 &&
+            (wParam == 'C' || wParam == VK_INSERT)) {
+            copyCode();
+            return 0;
+        }
+        return keepingACurrentRow(window, message, wParam, lParam);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
-    case WM_KEYDOWN: {
-        // A click below the last row, or Ctrl with a click or the space bar, would leave no row
-        // selected: the list always has one current row.
-        const int row = Row();
-        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-        if (Row() == 0 && row > 0) {
-            setItemState(handle_, row - 1, LVIS_SELECTED | LVIS_FOCUSED);
-        }
-        return result;
-    }
+        return keepingACurrentRow(window, message, wParam, lParam);
     case WM_SIZE: {
         const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
         applyColumnWidthRule();

@@ -56,7 +56,10 @@ private:
     LRESULT handleListMessage(HWND, UINT, WPARAM, LPARAM);
     LRESULT handleHeaderMessage(HWND, UINT, WPARAM, LPARAM);
     LRESULT drawTitleRow(NMCUSTOMDRAW &draw) const;
+    LRESULT keepingACurrentRow(HWND, UINT, WPARAM, LPARAM);
     void turnWheel(int delta);
+    // Ctrl+C and Ctrl+Insert: the current row's dialing code onto the clipboard.
+    void copyCode() const;
 
     HWND handle_ = nullptr;
     HWND header_ = nullptr;
