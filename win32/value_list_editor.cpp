@@ -3,6 +3,7 @@
 #include "application.h"
 #include "common/column_width_rule.h"
 #include "common/copied_code.h"
+#include "common/layout.h"
 #include "common/texts.h"
 #include "directory/dialing_codes.h"
 #include "directory/windows1252.h"
@@ -121,6 +122,32 @@ void TValueListEditor::giveDisplayInfo(NMLVDISPINFOW &request) const {
     }
     const std::wstring &text = item.iSubItem == 0 ? names_[row] : values_[row];
     lstrcpynW(item.pszText, text.c_str(), item.cchTextMax);
+}
+
+std::optional<LRESULT> TValueListEditor::notified(UINT message, WPARAM, LPARAM lParam) {
+    switch (message) {
+    case WM_NOTIFY:
+        if (reinterpret_cast<NMHDR *>(lParam)->code == LVN_GETDISPINFOW) {
+            giveDisplayInfo(*reinterpret_cast<NMLVDISPINFOW *>(lParam));
+            return 0;
+        }
+        break;
+    case WM_MEASUREITEM:
+        reinterpret_cast<MEASUREITEMSTRUCT *>(lParam)->itemHeight = static_cast<UINT>(itemHeight());
+        return TRUE;
+    case WM_DRAWITEM:
+        drawItem(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam));
+        return TRUE;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+void TValueListEditor::changeScale(const layout::Scale &scale, int) {
+    rowHeight_ = scale(layout::rowHeight);
+    SendMessageW(handle_, LVM_SETCOLUMNWIDTH, 0, scale(layout::nameColumnWidth));
+    applyColumnWidthRule();
 }
 
 int TValueListEditor::itemHeight() const {
