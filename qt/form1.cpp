@@ -35,7 +35,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Edit1Click() {
-    if (Edit1->text() == qtText(phonatlas::texts::placeholder)) {
+    if (phonatlas::texts::isPlaceholder(Edit1->text().toStdString())) {
         // Unlike clear(), setText starts a new undo history: nothing can bring the placeholder
         // back.
         Edit1->setText(QString());

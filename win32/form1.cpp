@@ -102,7 +102,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Edit1Click() {
-    if (Edit1.Text() == widen(texts::placeholder)) {
+    if (texts::isPlaceholder(narrow(Edit1.Text()))) {
         Edit1.SetText(L"");
     }
 }
