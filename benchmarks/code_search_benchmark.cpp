@@ -19,15 +19,6 @@ namespace {
 // The longest entry in the table (131 characters).
 constexpr int longestEntry = 90;
 
-// The entries side by side, as the window's list hands them to the search.
-std::vector<std::string_view> tableEntries() {
-    std::vector<std::string_view> entries;
-    for (int i = 0; i < phonatlas::entryCount; ++i) {
-        entries.push_back(phonatlas::entryText(i));
-    }
-    return entries;
-}
-
 std::string longestEntryText() {
     return phonatlas::windows1252ToUtf8(phonatlas::entryText(longestEntry));
 }
@@ -47,7 +38,7 @@ std::string describe(const phonatlas::SearchMatch &match) {
 // `expected` is what the search must find; it is checked once before timing so that a case never
 // measures the wrong path.
 void searchFor(benchmark::State &state, std::string text, phonatlas::SearchMatch expected) {
-    const std::vector<std::string_view> entries = tableEntries();
+    const auto entries = phonatlas::entryTexts();
     const auto found = phonatlas::findEntries(entries, text);
     if (found != expected) {
         state.SkipWithError(

@@ -10,4 +10,17 @@ std::string withFullStop(std::string_view message) {
     return shown;
 }
 
+std::string errorBoxText(std::exception_ptr failure) {
+    if (!failure) {
+        return {};
+    }
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &error) {
+        return withFullStop(error.what());
+    } catch (...) {
+        return {};
+    }
+}
+
 } // namespace phonatlas

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -9,5 +10,9 @@ namespace phonatlas {
 // as an unsigned byte, comes after '.'; so a letter, digit, ':' or '?' gets one, while '.', a
 // blank, '!', ')' or ',' do not, and an empty message stays empty.
 std::string withFullStop(std::string_view message);
+
+// The error box's text for a failure: its message with the full-stop rule applied, or no text
+// at all for anything thrown that is not a std::exception, or for no failure.
+std::string errorBoxText(std::exception_ptr failure);
 
 } // namespace phonatlas

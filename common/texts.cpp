@@ -20,4 +20,8 @@ std::string contactCaption() {
     return text;
 }
 
+bool isPlaceholder(std::string_view boxText) {
+    return boxText == placeholder;
+}
+
 } // namespace phonatlas::texts

@@ -11,6 +11,10 @@ inline constexpr std::string_view placeholder = "Search...";
 inline constexpr std::string_view nameTitle = "Country Name";
 inline constexpr std::string_view valueTitle = "Dialing Code";
 
+// Whether the search box's text (UTF-8) is still the placeholder, which a click clears: equal
+// byte for byte, case and blanks included.
+bool isPlaceholder(std::string_view boxText);
+
 // "Coded By NAME - HOST" and "E-Mail: EMAIL | EMAIL2", from the maker's settings.
 std::string creditCaption();
 std::string contactCaption();

@@ -276,6 +276,10 @@ static_assert(std::ranges::none_of(table, &std::string_view::empty));
 
 } // namespace
 
+std::span<const std::string_view, entryCount> entryTexts() {
+    return table;
+}
+
 std::string_view entryText(int index) {
     assert(index >= 0 && index < entryCount);
     return table[static_cast<std::size_t>(index)];

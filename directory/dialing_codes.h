@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace phonatlas {
@@ -12,6 +13,10 @@ const char *entry(int index);
 
 // The same entry with its length already known, for callers that would otherwise measure it.
 std::string_view entryText(int index);
+
+// Every entry's text, in table order: what the directory list is filled with, and what the
+// search scans.
+std::span<const std::string_view, entryCount> entryTexts();
 
 // The text before the first '=', or an empty name when the entry holds no '='.
 std::string_view entryName(std::string_view entry);

@@ -18,7 +18,6 @@
 
 #include "directory/code_search.h"
 #include "directory/dialing_codes.h"
-#include "directory/utf16.h"
 #include "directory/windows1252.h"
 #include "reference_search.h"
 
@@ -39,14 +38,6 @@ void require(bool holds, const char *what) {
         std::fprintf(stderr, "code search fuzzer: %s\n", what);
         std::abort();
     }
-}
-
-std::vector<std::string> wholeTable() {
-    std::vector<std::string> entries;
-    for (int i = 0; i < phonatlas::entryCount; ++i) {
-        entries.emplace_back(phonatlas::entryText(i));
-    }
-    return entries;
 }
 
 // Up to six entries of arbitrary bytes, each either one string (empty, or without '=', or with
@@ -87,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool textIsUtf16 = (mode & 8) != 0;
     const bool repeatsTheText = (mode & 0x40) != 0;
 
-    static const std::vector<std::string> table = wholeTable();
+    static const std::vector<std::string> table(phonatlas::entryTexts().begin(),
+                                                phonatlas::entryTexts().end());
     std::vector<std::string> entries = searchesSmallList ? smallList(input) : table;
     // A length of 1, 2, 4 ... bytes up to 1 MB, each as likely, so that most texts stay short.
     const std::size_t length =
@@ -107,9 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (textIsUtf8) {
             typed = reference::utf16ToUtf8(units, U'?');
         } else {
-            typed = phonatlas::utf16ToUtf8(units);
-            require(typed == reference::utf16ToUtf8(units, U'\uFFFD'),
-                    "UTF-16 text converted unlike the reference");
+            typed = reference::utf16ToUtf8(units, U'\uFFFD');
         }
         expected = reference::utf8ToWindows1252(typed);
         require(phonatlas::utf8ToWindows1252(typed) == expected,

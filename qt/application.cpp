@@ -2,6 +2,7 @@
 
 #include "accessible_controls.h"
 #include "common/exceptions.h"
+#include "common/failure_text.h"
 #include "exception_display.h"
 #include "magnifier_images.h"
 #include "qt_text.h"
@@ -48,13 +49,7 @@ void TApplication::Run() {
 }
 
 void TApplication::ShowException(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception &error) {
-        showExceptionMessage(error.what());
-    } catch (...) {
-        showExceptionMessage({});
-    }
+    showErrorBox(phonatlas::errorBoxText(failure));
 }
 
 void TApplication::HandleException(std::exception_ptr failure) {

@@ -6,11 +6,9 @@
 #include "qt_text.h"
 #include "web_links.h"
 
+#include "common/search_rows.h"
 #include "common/texts.h"
 #include "common/web_pages.h"
-
-#include <array>
-#include <string_view>
 
 TForm1 *Form1 = nullptr;
 
@@ -33,15 +31,11 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
-    std::array<std::string_view, phonatlas::entryCount> entries;
-    for (int i = 0; i < phonatlas::entryCount; ++i) {
-        entries[static_cast<std::size_t>(i)] = phonatlas::entryText(i);
-    }
-    ValueListEditor1->addStrings(entries);
+    ValueListEditor1->AddStrings(phonatlas::entryTexts());
 }
 
 void TForm1::Edit1Click() {
-    if (Edit1->text() == qtText(phonatlas::texts::placeholder)) {
+    if (phonatlas::texts::isPlaceholder(Edit1->text().toStdString())) {
         // Unlike clear(), setText starts a new undo history: nothing can bring the placeholder
         // back.
         Edit1->setText(QString());
@@ -49,14 +43,10 @@ void TForm1::Edit1Click() {
 }
 
 void TForm1::Edit1KeyUp(int, Qt::KeyboardModifiers) {
-    // Entry i is on row i + 1. The value's row comes second, so that it wins when both match.
     const auto match =
-        phonatlas::findEntries(ValueListEditor1->entries(), Edit1->text().toStdString());
-    if (match.byName) {
-        ValueListEditor1->selectRow(*match.byName + 1);
-    }
-    if (match.byValue) {
-        ValueListEditor1->selectRow(*match.byValue + 1);
+        phonatlas::findEntries(ValueListEditor1->Strings(), Edit1->text().toStdString());
+    for (const int row : phonatlas::rowsToSelect(match)) {
+        ValueListEditor1->SelectRow(row);
     }
 }
 

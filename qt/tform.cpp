@@ -8,6 +8,7 @@
 #include "window_manager_hints.h"
 
 #include "common/layout.h"
+#include "common/scaling_rule.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -18,8 +19,6 @@
 #include <vector>
 
 using phonatlas::layout::designPixelsPerInch;
-using phonatlas::layout::designTextHeight;
-using phonatlas::layout::scaled;
 
 TForm::TForm(QWidget *parent) : QWidget(parent) {
     // A fixed-size window: a system menu with Close and a minimise button, nothing to maximise.
@@ -73,15 +72,13 @@ void TForm::loaded() {
 void TForm::applyScalingRule() {
     if (const int dpi = qRound(logicalDpiY() * remainingScale(screen()));
         dpi != designPixelsPerInch && font().pixelSize() > 0) {
-        setFontHeight(*this, scaled(font().pixelSize(), dpi, designPixelsPerInch));
+        setFontHeight(*this, phonatlas::layout::fontHeightAt(dpi, font().pixelSize()));
     }
-    const int textHeight = QFontMetrics(font()).height();
-    if (textHeight == designTextHeight) {
+    const phonatlas::layout::Scale scale =
+        phonatlas::layout::layoutScale(QFontMetrics(font()).height());
+    if (scale == phonatlas::layout::Scale{}) {
         return;
     }
-    const auto scale = [&](int value) {
-        return scaled(value, textHeight, designTextHeight);
-    };
     for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const QRect r = control->geometry();
         control->setGeometry(scale(r.x()), scale(r.y()), scale(r.width()), scale(r.height()));
@@ -89,7 +86,7 @@ void TForm::applyScalingRule() {
             setFontHeight(*control, scale(control->font().pixelSize()));
         }
         if (auto *scalable = dynamic_cast<ScalableControl *>(control)) {
-            scalable->changeScale(textHeight, designTextHeight);
+            scalable->changeScale(scale.multiplier, scale.divider);
         }
     }
     resize(scale(width()), scale(height()));

@@ -39,15 +39,17 @@ void TLabel::changeEvent(QEvent *event) {
 }
 
 // The caption keeps the colour the form description gives it where that reads against the
-// window's background, as navy does on a light desktop; on a dark one it is lightened until it
-// reads. Setting the colour brings one more palette change, which finds nothing to do.
+// window's background, as navy does on a light desktop; elsewhere it takes the palette's link
+// colour where that reads, or is lightened until it reads. Setting the colour brings one more
+// palette change, which finds nothing to do.
 void TLabel::keepCaptionReadable() {
     const QVariant given = property("fontColor");
     if (!given.isValid()) {
         return;
     }
-    const QColor readable = readableTextColor(given.value<QColor>(),
-                                              palette().color(QPalette::Active, QPalette::Window));
+    const QColor readable = toQColor(phonatlas::linkTextColour(
+        toRgb(given.value<QColor>()), toRgb(palette().color(QPalette::Active, QPalette::Window)),
+        toRgb(palette().color(QPalette::Active, QPalette::Link))));
     if (palette().color(QPalette::Active, QPalette::WindowText) != readable) {
         QPalette adjusted = palette();
         adjusted.setColor(QPalette::WindowText, readable);

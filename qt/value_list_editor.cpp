@@ -3,14 +3,17 @@
 #include "grid_painting.h"
 #include "row_announcer.h"
 
+#include "common/column_width_rule.h"
+#include "common/copied_code.h"
 #include "common/layout.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
-
-#include <algorithm>
 
 TValueListEditor::TValueListEditor(QWidget *parent)
     : QTableView(parent), titleRow_(new TitleHeader(this)) {
@@ -48,15 +51,15 @@ TValueListEditor::TValueListEditor(QWidget *parent)
 
 // The value column takes whatever client width the name column leaves: at start, after the user
 // drags either column's edge, and whenever the client area changes, as when the vertical scroll
-// bar comes or goes. Each column's width includes the grid line after it.
+// bar comes or goes. A section's width includes the grid line after it.
 void TValueListEditor::fitValueColumn() {
     if (!isVisible()) {
         return;
     }
-    const int clientWidth = viewport()->width();
-    if (columnWidth(0) + columnWidth(1) != clientWidth) {
-        // A width set here changes the sum to the client width, so it does not come back here.
-        titleRow_->resizeSection(1, std::max(clientWidth - columnWidth(0), 0));
+    // A width set here makes the columns fill the client width, so it does not come back here.
+    if (const auto width =
+            phonatlas::layout::valueColumnWidth(viewport()->width(), colWidth(0), colWidth(1))) {
+        titleRow_->resizeSection(1, *width + gridLineWidth);
     }
 }
 
@@ -84,20 +87,20 @@ void TValueListEditor::changeScale(int multiplier, int divider) {
                                     gridLineWidth);
 }
 
-void TValueListEditor::addStrings(std::span<const std::string_view> texts) {
+void TValueListEditor::AddStrings(std::span<const std::string_view> texts) {
     const bool wasEmpty = model_.stringCount() == 0;
     model_.addStrings(texts);
     if (wasEmpty && model_.stringCount() > 0) {
-        selectRow(1);
+        SelectRow(1);
     }
 }
 
-int TValueListEditor::currentRow() const {
+int TValueListEditor::Row() const {
     const QModelIndex current = currentIndex();
     return current.isValid() ? current.row() + 1 : 0;
 }
 
-int TValueListEditor::topRow() const {
+int TValueListEditor::TopRow() const {
     return rowAt(0) + 1;
 }
 
@@ -105,7 +108,7 @@ int TValueListEditor::colWidth(int column) const {
     return columnWidth(column) - gridLineWidth;
 }
 
-int TValueListEditor::rowCount() const {
+int TValueListEditor::RowCount() const {
     return model_.stringCount() + 1;
 }
 
@@ -117,8 +120,8 @@ std::string_view TValueListEditor::value(int i) const {
     return model_.value(i);
 }
 
-void TValueListEditor::selectRow(int row) {
-    if (row == currentRow()) {
+void TValueListEditor::SelectRow(int row) {
+    if (row == Row()) {
         return;
     }
     const QModelIndex index = model_.index(row - 1, 0);
@@ -154,15 +157,23 @@ QItemSelectionModel::SelectionFlags TValueListEditor::selectionCommand(const QMo
                            : QItemSelectionModel::NoUpdate;
 }
 
+// Copy (Ctrl+C, Ctrl+Insert) puts the current row's dialing code on the clipboard, where the
+// table view would copy the current cell, the country's name.
+void TValueListEditor::keyPressEvent(QKeyEvent *event) {
+    if (event->matches(QKeySequence::Copy)) {
+        if (const std::string code = phonatlas::codeToCopy(Strings(), Row()); !code.empty()) {
+            QGuiApplication::clipboard()->setText(QString::fromStdString(code));
+        }
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
 // Each notch of the wheel moves the current row by one; a fine-grained wheel's small steps add
 // up to notches.
 void TValueListEditor::wheelEvent(QWheelEvent *event) {
-    wheelRemainder_ += event->angleDelta().y();
-    const int notches = wheelRemainder_ / QWheelEvent::DefaultDeltasPerStep;
-    wheelRemainder_ -= notches * QWheelEvent::DefaultDeltasPerStep;
-    if (notches != 0 && currentRow() > 0) {
-        selectRow(std::clamp(currentRow() - notches, 1, rowCount() - 1));
-    }
+    SelectRow(wheel_.turn(event->angleDelta().y(), Row(), RowCount() - 1));
     event->accept();
 }
 

@@ -4,6 +4,7 @@
 #include "value_list_model.h"
 
 #include "common/layout.h"
+#include "common/wheel_rows.h"
 
 #include <QTableView>
 
@@ -28,20 +29,20 @@ public:
 
     // Appends the strings in order, each kept exactly as given (Windows-1252); the first string
     // of an empty list becomes current.
-    void addStrings(std::span<const std::string_view> texts);
+    void AddStrings(std::span<const std::string_view> texts);
+    // The list's own copies, in row order (string i on row i + 1), for the search to scan.
+    std::span<const std::string_view> Strings() const { return model_.strings(); }
 
-    int currentRow() const;         // 0 while the list is empty
-    int topRow() const;             // the first data row in view
+    int RowCount() const;           // strings + 1 (row 0 is the title row)
+    int Row() const;                // the current row; 0 while the list is empty
+    int TopRow() const;             // the first data row in view
     int colWidth(int column) const; // without the grid line after it
 
-    int rowCount() const;                // entries + 1 (row 0 is the title row)
     std::string_view entry(int i) const; // shown on row i + 1
     std::string_view value(int i) const; // what the value column shows for entry i
-    // Every entry in order (entry i on row i + 1), for the search to scan.
-    std::span<const std::string_view> entries() const { return model_.strings(); }
     // Nothing happens when `row` is already current (no scrolling either); otherwise it becomes
     // current and the list scrolls by the least amount that shows it in full.
-    void selectRow(int row);
+    void SelectRow(int row);
 
     void changeScale(int multiplier, int divider) override;
 
@@ -50,6 +51,7 @@ protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
+    void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool viewportEvent(QEvent *event) override;
@@ -66,6 +68,6 @@ private:
 
     ValueListModel model_;
     TitleHeader *titleRow_;
-    int wheelRemainder_ = 0;
+    phonatlas::WheelRows wheel_;
     RowAnnouncer *announcer_ = nullptr; // made when first needed, owned by the window
 };

@@ -11,20 +11,6 @@
 
 namespace phonatlas::win32 {
 
-namespace {
-
-std::string failureMessage() {
-    try {
-        throw;
-    } catch (const std::exception &failure) {
-        return failure.what();
-    } catch (...) {
-        return {};
-    }
-}
-
-} // namespace
-
 std::wstring applicationTitle() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
@@ -56,7 +42,7 @@ int run(HWND mainWindow, int showCommand) {
 
 void showException() noexcept {
     try {
-        const std::wstring text = widen(withFullStop(failureMessage()));
+        const std::wstring text = widen(errorBoxText(std::current_exception()));
         const std::wstring caption = applicationTitle();
         // Task-modal: while the box is shown, the program's windows take no input.
         MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);

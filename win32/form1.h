@@ -1,6 +1,8 @@
 #pragma once
 
 #include "tedit.h"
+#include "tform.h"
+#include "timage.h"
 #include "tlabel.h"
 #include "value_list_editor.h"
 
@@ -8,24 +10,15 @@
 
 namespace phonatlas::win32 {
 
-// The picture control: the magnifier drawn unscaled at its top-left corner; takes no focus.
-struct TImage {
-    HWND Handle = nullptr;
-    HICON Picture = nullptr;
-};
-
-// The main window. Its controls are created from form1Description(); each event of a control
+// The main window: the search box with its magnifier above the directory list, and the maker's
+// two links below it. Its controls are made from form1Description(); each event of a control
 // calls the handler of that name.
-class TForm1 {
+class TForm1 : public TForm {
 public:
     // Creates the window and its controls, hidden, and then runs FormCreate. Throws when the
     // system cannot create them.
     explicit TForm1(HINSTANCE instance);
-    TForm1(const TForm1 &) = delete;
-    TForm1 &operator=(const TForm1 &) = delete;
-    ~TForm1();
-
-    HWND Handle() const { return handle_; }
+    ~TForm1() override;
 
     TValueListEditor ValueListEditor1;
     TEdit Edit1;
@@ -39,21 +32,9 @@ public:
     void Label2Click();
     void Label3Click();
 
-private:
-    static LRESULT CALLBACK windowProc(HWND, UINT, WPARAM, LPARAM);
-    LRESULT handleMessage(UINT, WPARAM, LPARAM);
-    void createControls();
-    void applyLayout(int dpi);
-    void deleteFonts();
-
-    HINSTANCE instance_;
-    HWND handle_ = nullptr;
-    HWND focused_ = nullptr; // the control that had the focus when the window was deactivated
-    HFONT windowFont_ = nullptr;
-    HFONT searchFont_ = nullptr;
-    HFONT linkFont_ = nullptr;
-    int multiplier_ = 1; // positions, sizes and own fonts are scaled by multiplier_ / divider_
-    int divider_ = 1;
+protected:
+    void attachControl(int id, HWND created) override;
+    TControl *controlWithId(int id) override;
 };
 
 // The one main window while it exists, as the handlers see it.

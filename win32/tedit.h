@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tcontrol.h"
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -13,15 +15,11 @@ namespace phonatlas::win32 {
 // The search box: a native edit control with the two events the window handles. OnClick is a
 // left click pressed and released inside the box; OnKeyUp every key release while the box has
 // the focus (a held key repeats as presses alone, so it counts once, at its release).
-class TEdit {
+class TEdit : public TControl {
 public:
-    TEdit() = default;
-    TEdit(const TEdit &) = delete;
-    TEdit &operator=(const TEdit &) = delete;
-    ~TEdit();
+    ~TEdit() override;
 
     void attach(HWND handle);
-    HWND Handle() const { return handle_; }
 
     std::wstring Text() const;
     void SetText(std::wstring_view text);
@@ -33,7 +31,6 @@ private:
     static const SUBCLASSPROC editProc;
     LRESULT handleMessage(HWND, UINT, WPARAM, LPARAM);
 
-    HWND handle_ = nullptr;
     bool pressed_ = false;
 };
 

@@ -1,8 +1,28 @@
 #include "tlabel.h"
 
+#include "common/layout.h"
+#include "common/text_contrast.h"
+
 #include <commctrl.h>
 
 namespace phonatlas::win32 {
+
+namespace {
+
+Rgb fromColorRef(COLORREF colour) {
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
+
+// Navy where it reads on the colour scheme's button face, else the scheme's own link colour, as
+// a high-contrast scheme's yellow, else navy lightened until it reads.
+COLORREF linkColour() {
+    const Rgb colour =
+        linkTextColour(rgb(layout::linkColour), fromColorRef(GetSysColor(COLOR_BTNFACE)),
+                       fromColorRef(GetSysColor(COLOR_HOTLIGHT)));
+    return RGB(colour.red, colour.green, colour.blue);
+}
+
+} // namespace
 
 TLabel::~TLabel() {
     if (handle_) {
@@ -13,6 +33,22 @@ TLabel::~TLabel() {
 void TLabel::attach(HWND handle) {
     handle_ = handle;
     SetWindowSubclass(handle_, labelProc, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+std::optional<LRESULT> TLabel::notified(UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_COMMAND && HIWORD(wParam) == STN_CLICKED) {
+        if (OnClick) {
+            OnClick();
+        }
+        return 0;
+    }
+    if (message == WM_CTLCOLORSTATIC) {
+        auto dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, linkColour());
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    return std::nullopt;
 }
 
 LRESULT CALLBACK TLabel::labelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,

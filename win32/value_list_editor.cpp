@@ -1,6 +1,9 @@
 #include "value_list_editor.h"
 
 #include "application.h"
+#include "common/column_width_rule.h"
+#include "common/copied_code.h"
+#include "common/layout.h"
 #include "common/texts.h"
 #include "directory/dialing_codes.h"
 #include "directory/windows1252.h"
@@ -8,7 +11,7 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
+#include <cstring>
 
 namespace phonatlas::win32 {
 
@@ -121,6 +124,32 @@ void TValueListEditor::giveDisplayInfo(NMLVDISPINFOW &request) const {
     lstrcpynW(item.pszText, text.c_str(), item.cchTextMax);
 }
 
+std::optional<LRESULT> TValueListEditor::notified(UINT message, WPARAM, LPARAM lParam) {
+    switch (message) {
+    case WM_NOTIFY:
+        if (reinterpret_cast<NMHDR *>(lParam)->code == LVN_GETDISPINFOW) {
+            giveDisplayInfo(*reinterpret_cast<NMLVDISPINFOW *>(lParam));
+            return 0;
+        }
+        break;
+    case WM_MEASUREITEM:
+        reinterpret_cast<MEASUREITEMSTRUCT *>(lParam)->itemHeight = static_cast<UINT>(itemHeight());
+        return TRUE;
+    case WM_DRAWITEM:
+        drawItem(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam));
+        return TRUE;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+void TValueListEditor::changeScale(const layout::Scale &scale, int) {
+    rowHeight_ = scale(layout::rowHeight);
+    SendMessageW(handle_, LVM_SETCOLUMNWIDTH, 0, scale(layout::nameColumnWidth));
+    applyColumnWidthRule();
+}
+
 int TValueListEditor::itemHeight() const {
     return rowHeight_ + 1;
 }
@@ -155,12 +184,10 @@ void TValueListEditor::applyColumnWidthRule() {
     RECT client{};
     GetClientRect(handle_, &client);
     const int name = columnWidth(handle_, 0);
-    const int available = static_cast<int>(client.right) - 2;
-    const int wanted = std::max(0, available - name);
-    // Already kept when both columns fill the width, or when the name column alone is wider.
-    if (const int value = columnWidth(handle_, 1); name + value != available && value != wanted) {
+    if (const auto width = layout::valueColumnWidth(static_cast<int>(client.right), name,
+                                                    columnWidth(handle_, 1))) {
         applyingRule_ = true;
-        SendMessageW(handle_, LVM_SETCOLUMNWIDTH, 1, wanted);
+        SendMessageW(handle_, LVM_SETCOLUMNWIDTH, 1, *width);
         applyingRule_ = false;
     }
     // The list may have drawn rows while a width was changing, with the widths before it.
@@ -171,13 +198,7 @@ void TValueListEditor::applyColumnWidthRule() {
 }
 
 void TValueListEditor::turnWheel(int delta) {
-    wheelRemainder_ += delta;
-    const int notches = wheelRemainder_ / WHEEL_DELTA;
-    wheelRemainder_ -= notches * WHEEL_DELTA;
-    const int row = Row();
-    if (notches != 0 && row > 0) {
-        SelectRow(std::clamp(row - notches, 1, RowCount() - 1));
-    }
+    SelectRow(wheel_.turn(delta, Row(), RowCount() - 1));
 }
 
 LRESULT TValueListEditor::drawTitleRow(NMCUSTOMDRAW &draw) const {
@@ -216,6 +237,40 @@ LRESULT TValueListEditor::drawTitleRow(NMCUSTOMDRAW &draw) const {
     return CDRF_SKIPDEFAULT;
 }
 
+// A click below the last row, or Ctrl with a click or the space bar, would leave no row
+// selected: the list always has one current row.
+LRESULT TValueListEditor::keepingACurrentRow(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+    const int row = Row();
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    if (Row() == 0 && row > 0) {
+        setItemState(handle_, row - 1, LVIS_SELECTED | LVIS_FOCUSED);
+    }
+    return result;
+}
+
+void TValueListEditor::copyCode() const {
+    const std::wstring code = widen(codeToCopy(Strings(), Row()));
+    if (code.empty() || !OpenClipboard(handle_)) {
+        return;
+    }
+    EmptyClipboard();
+    const std::size_t bytes = (code.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        if (void *target = GlobalLock(memory)) {
+            std::memcpy(target, code.c_str(), bytes);
+            GlobalUnlock(memory);
+            // The clipboard owns the memory once it has taken it.
+            if (!SetClipboardData(CF_UNICODETEXT, memory)) {
+                GlobalFree(memory);
+            }
+        } else {
+            GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
+}
+
 const SUBCLASSPROC TValueListEditor::listProc =
     guardedSubclassProc<TValueListEditor, &TValueListEditor::handleListMessage>;
 
@@ -223,26 +278,31 @@ LRESULT TValueListEditor::handleListMessage(HWND window, UINT message, WPARAM wP
                                             LPARAM lParam) {
     switch (message) {
     case WM_CHAR:
-    case WM_SYSCHAR:
-        // Typing in the list neither searches nor changes anything.
+        // Typing in the list neither searches nor changes anything. Alt with a key (WM_SYSCHAR)
+        // goes on to the window, so that Alt+Space opens its system menu from here too.
         return 0;
+    case WM_NCLBUTTONDOWN:
+        // A press on a scroll bar (arrow, page area or box) gives the list the focus, as a click
+        // on a row does.
+        if (wParam == HTVSCROLL || wParam == HTHSCROLL) {
+            SetFocus(window);
+        }
+        break;
     case WM_MOUSEWHEEL:
         turnWheel(GET_WHEEL_DELTA_WPARAM(wParam));
         return 0;
+    case WM_KEYDOWN:
+        if (GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0 &&
+            (wParam == 'C' || wParam == VK_INSERT)) {
+            copyCode();
+            return 0;
+        }
+        return keepingACurrentRow(window, message, wParam, lParam);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
-    case WM_KEYDOWN: {
-        // A click below the last row, or Ctrl with a click or the space bar, would leave no row
-        // selected: the list always has one current row.
-        const int row = Row();
-        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-        if (Row() == 0 && row > 0) {
-            setItemState(handle_, row - 1, LVIS_SELECTED | LVIS_FOCUSED);
-        }
-        return result;
-    }
+        return keepingACurrentRow(window, message, wParam, lParam);
     case WM_SIZE: {
         const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
         applyColumnWidthRule();

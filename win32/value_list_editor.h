@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/wheel_rows.h"
+#include "tcontrol.h"
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -15,17 +18,13 @@ namespace phonatlas::win32 {
 // The directory list: a native report-view list (SysListView32), so that screen readers and
 // automation read its rows and follow its selection. Row 0 is the title row (the list's header);
 // string i is shown in row i + 1, its name in the first column and its value in the second.
-class TValueListEditor {
+class TValueListEditor : public TControl {
 public:
-    TValueListEditor() = default;
-    TValueListEditor(const TValueListEditor &) = delete;
-    TValueListEditor &operator=(const TValueListEditor &) = delete;
-    ~TValueListEditor();
+    ~TValueListEditor() override;
 
     // Takes over the created list view: its columns, row height and title row height (pixels,
     // grid line excluded) and the name column's width at start.
     void attach(HWND handle, int rowHeight, int nameColumnWidth);
-    HWND Handle() const { return handle_; }
 
     // Appends the Windows-1252 strings; each is shown as its name and value, converted once.
     void AddStrings(std::span<const std::string_view> strings);
@@ -38,12 +37,14 @@ public:
     // when it already is the current row.
     void SelectRow(int row);
 
-    void setRowHeight(int rowHeight) { rowHeight_ = rowHeight; }
+    // The list's part of the form's drawing and notifications: the rows' height and drawing,
+    // and the cells' texts, which the list asks for when someone reads them (a screen reader,
+    // automation), as it holds no texts of its own.
+    std::optional<LRESULT> notified(UINT message, WPARAM wParam, LPARAM lParam) override;
     int itemHeight() const; // a row with the grid line below it
-    void drawItem(const DRAWITEMSTRUCT &item) const;
-    // The list holds no texts of its own: it asks for a cell's text when someone reads it (a
-    // screen reader, automation), and the rows are drawn from the converted strings.
-    void giveDisplayInfo(NMLVDISPINFOW &request) const;
+    // The rows' height and the name column's width follow the scale; the value column follows
+    // the column width rule.
+    void changeScale(const layout::Scale &scale, int pixelsPerInch) override;
     // The value column takes the client width less the name column less the two grid lines.
     // To be run after every change of a column's width.
     void applyColumnWidthRule();
@@ -54,16 +55,20 @@ private:
     LRESULT handleListMessage(HWND, UINT, WPARAM, LPARAM);
     LRESULT handleHeaderMessage(HWND, UINT, WPARAM, LPARAM);
     LRESULT drawTitleRow(NMCUSTOMDRAW &draw) const;
+    void drawItem(const DRAWITEMSTRUCT &item) const;
+    void giveDisplayInfo(NMLVDISPINFOW &request) const;
+    LRESULT keepingACurrentRow(HWND, UINT, WPARAM, LPARAM);
     void turnWheel(int delta);
+    // Ctrl+C and Ctrl+Insert: the current row's dialing code onto the clipboard.
+    void copyCode() const;
 
-    HWND handle_ = nullptr;
     HWND header_ = nullptr;
     int rowHeight_ = 18;
     std::vector<std::string> strings_;
     std::vector<std::string_view> views_;
     std::vector<std::wstring> names_;
     std::vector<std::wstring> values_;
-    int wheelRemainder_ = 0;
+    WheelRows wheel_;
     bool applyingRule_ = false;
     // The column widths as the rule last left them, for drawing the rows: asking the list for
     // them once per row cost a third of a repaint under Wine.

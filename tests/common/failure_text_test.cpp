@@ -1,7 +1,10 @@
 #include "common/failure_text.h"
 
+#include "common/exceptions.h"
+
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -29,5 +32,32 @@ INSTANTIATE_TEST_SUITE_P(
         FullStopCase{"comma", "a,", "a,"}, FullStopCase{"hyphen", "a-", "a-"},
         FullStopCase{"nonAsciiByte", "Caf\xC3\xA9", "Caf\xC3\xA9."}, FullStopCase{"empty", "", ""}),
     [](const testing::TestParamInfo<FullStopCase> &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+struct ThrownCase {
+    const char *name;
+    std::exception_ptr failure;
+    std::string shown;
+};
+
+class ErrorBoxText : public testing::TestWithParam<ThrownCase> {};
+
+TEST_P(ErrorBoxText, ShowsTheMessageWithTheFullStopRuleAndNothingForOtherThrows) {
+    EXPECT_EQ(phonatlas::errorBoxText(GetParam().failure), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ErrorBoxText,
+    testing::Values(
+        ThrownCase{"exception", std::make_exception_ptr(Exception("Disk full")), "Disk full."},
+        ThrownCase{"abort", std::make_exception_ptr(EAbort()), "Operation aborted."},
+        ThrownCase{"standardFailure", std::make_exception_ptr(std::runtime_error("bad")), "bad."},
+        ThrownCase{"emptyMessage", std::make_exception_ptr(Exception("")), ""},
+        ThrownCase{"notAnException", std::make_exception_ptr(42), ""},
+        ThrownCase{"noFailure", nullptr, ""}),
+    [](const testing::TestParamInfo<ThrownCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -21,3 +21,16 @@ TEST(Captions, TheContactLinkListsBothAddresses) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Placeholder, OnlyTheExactTextIsThePlaceholder) {
+    using phonatlas::texts::isPlaceholder;
+    EXPECT_TRUE(isPlaceholder("Search..."));
+    for (const char *text :
+         {"search...", "SEARCH...", "Search... ", " Search...", "Search..", "Search…", ""}) {
+        EXPECT_FALSE(isPlaceholder(text)) << text;
+    }
+}
+
+} // namespace

@@ -40,15 +40,8 @@ namespace {
 using phonatlas::findEntries;
 using phonatlas::SearchMatch;
 
-const std::vector<std::string_view> &wholeTable() {
-    static const auto entries = [] {
-        std::vector<std::string_view> all;
-        for (int i = 0; i < phonatlas::entryCount; ++i) {
-            all.push_back(phonatlas::entryText(i));
-        }
-        return all;
-    }();
-    return entries;
+std::span<const std::string_view> wholeTable() {
+    return phonatlas::entryTexts();
 }
 
 // Expected results, by entry index (entry i is shown on the list's row i + 1).

@@ -5,8 +5,7 @@
 #include <cstdio>
 
 int main() {
-    for (int i = 0; i < phonatlas::entryCount; ++i) {
-        const std::string_view entry = phonatlas::entryText(i);
+    for (const std::string_view entry : phonatlas::entryTexts()) {
         std::fwrite(entry.data(), 1, entry.size(), stdout);
         std::fputc('\n', stdout);
     }

@@ -2,6 +2,8 @@
 #include "directory/windows1252.h"
 #include "test_support.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -19,8 +21,8 @@ bool isFullyVisible(int row) {
 }
 
 int lastFullyVisibleRow() {
-    int row = list().topRow();
-    while (row + 1 < list().rowCount() && isFullyVisible(row + 1)) {
+    int row = list().TopRow();
+    while (row + 1 < list().RowCount() && isFullyVisible(row + 1)) {
         ++row;
     }
     return row;
@@ -60,7 +62,7 @@ private slots:
     void init() { QVERIFY(showMainWindow()); }
 
     void holdsTheWholeTableInOrder() {
-        QCOMPARE(list().rowCount(), 256);
+        QCOMPARE(list().RowCount(), 256);
         for (int i = 0; i < phonatlas::entryCount; ++i) {
             QCOMPARE(list().entry(i), phonatlas::entryText(i));
         }
@@ -99,8 +101,8 @@ private slots:
     }
 
     void startsOnRowOneWithTheFocus() {
-        QCOMPARE(list().currentRow(), 1);
-        QCOMPARE(list().topRow(), 1);
+        QCOMPARE(list().Row(), 1);
+        QCOMPARE(list().TopRow(), 1);
         QCOMPARE(QApplication::focusWidget(), &list());
         QVERIFY(list().selectionModel()->isRowSelected(0, {}));
         QCOMPARE(list().selectionModel()->selectedRows().size(), 1);
@@ -109,34 +111,34 @@ private slots:
     }
 
     void selectingScrollsByTheLeastAmount() {
-        list().selectRow(100); // below the view: becomes the last fully visible row
-        QCOMPARE(list().currentRow(), 100);
+        list().SelectRow(100); // below the view: becomes the last fully visible row
+        QCOMPARE(list().Row(), 100);
         QCOMPARE(lastFullyVisibleRow(), 100);
-        const int top = list().topRow();
+        const int top = list().TopRow();
 
-        list().selectRow(top + 2); // already in view: no scrolling
-        QCOMPARE(list().topRow(), top);
+        list().SelectRow(top + 2); // already in view: no scrolling
+        QCOMPARE(list().TopRow(), top);
 
-        list().selectRow(40); // above the view: becomes the first row in view
-        QCOMPARE(list().topRow(), 40);
+        list().SelectRow(40); // above the view: becomes the first row in view
+        QCOMPARE(list().TopRow(), 40);
         QCOMPARE(list().selectionModel()->selectedRows().size(), 1);
     }
 
     void selectingTheCurrentRowDoesNotScroll() {
-        list().selectRow(30);
+        list().SelectRow(30);
         list().verticalScrollBar()->setValue(150); // the user scrolls it out of sight
         QVERIFY(!isFullyVisible(30));
-        list().selectRow(30);
+        list().SelectRow(30);
         QCOMPARE(list().verticalScrollBar()->value(), 150);
-        QCOMPARE(list().currentRow(), 30);
+        QCOMPARE(list().Row(), 30);
     }
 
     void scrollBarMovesTheViewOnlyAndTakesTheFocus() {
         searchBox().setFocus();
         QScrollBar *bar = list().verticalScrollBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 25));
-        QCOMPARE(list().currentRow(), 1);
-        QVERIFY(list().topRow() > 1);
+        QCOMPARE(list().Row(), 1);
+        QVERIFY(list().TopRow() > 1);
         QCOMPARE(QApplication::focusWidget(), &list());
     }
 
@@ -144,7 +146,7 @@ private slots:
         QPalette palette = list().palette();
         palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::darkGray);
         list().setPalette(palette);
-        list().selectRow(3);
+        list().SelectRow(3);
         searchBox().setFocus();
         QWidget otherWindow; // even while another window is active
         otherWindow.show();
@@ -179,9 +181,9 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, key);
         QFETCH(int, row);
-        list().selectRow(start);
+        list().SelectRow(start);
         pressKey(Qt::Key(key));
-        QCOMPARE(list().currentRow(), row);
+        QCOMPARE(list().Row(), row);
         QVERIFY(isFullyVisible(row));
         QCOMPARE(list().selectionModel()->selectedRows().size(), 1);
         QVERIFY(list().selectionModel()->isRowSelected(row - 1, {}));
@@ -189,15 +191,36 @@ private slots:
 
     void pageKeysMoveByAPage() {
         pressKey(Qt::Key_PageDown);
-        const int afterPageDown = list().currentRow();
+        const int afterPageDown = list().Row();
         QVERIFY(afterPageDown > 5);
         QVERIFY(isFullyVisible(afterPageDown));
         pressKey(Qt::Key_PageUp);
-        QVERIFY(list().currentRow() < afterPageDown);
+        QVERIFY(list().Row() < afterPageDown);
+    }
+
+    // Copy in the list puts the current row's dialing code on the clipboard, not the name the
+    // current cell shows; the search box keeps its own copy of its selected text.
+    void copyPutsTheCurrentRowsCodeOnTheClipboard() {
+        QClipboard &clipboard = *QGuiApplication::clipboard();
+        clipboard.setText(QStringLiteral("before"));
+        pressKey(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard.text(), QStringLiteral("+93"));
+        pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(clipboard.text(), QStringLiteral("+355"));
+        list().SelectRow(91);
+        pressKey(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard.text(), QString::fromStdString(phonatlas::windows1252ToUtf8(
+                                       phonatlas::entryValue(phonatlas::entryText(90)))));
+
+        pressKey(Qt::Key_Tab); // into the search box, its whole text selected
+        QVERIFY(searchBox().hasFocus());
+        pressKey(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard.text(), QStringLiteral("Search..."));
     }
 
     void keysThatWouldEditOrSearchChangeNothing() {
-        list().selectRow(20);
+        list().SelectRow(20);
         typeText(QStringLiteral("zim"));
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_F2, Qt::Key_Insert, Qt::Key_Escape,
                                   Qt::Key_Delete, Qt::Key_Space}) {
@@ -205,9 +228,9 @@ private slots:
         }
         pressKey(Qt::Key_Delete, Qt::ControlModifier);
         pressKey(Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"));
-        QCOMPARE(list().currentRow(), 20);
+        QCOMPARE(list().Row(), 20);
         QCOMPARE(list().selectionModel()->selectedRows().size(), 1);
-        QCOMPARE(list().rowCount(), 256);
+        QCOMPARE(list().RowCount(), 256);
         QCOMPARE(cell(20, 0), QStringLiteral("Barbados"));
         QVERIFY(!list().isPersistentEditorOpen(list().currentIndex()));
         QCOMPARE(QApplication::focusWidget(), &list());
@@ -228,23 +251,23 @@ private slots:
             target = list().verticalScrollBar();
         }
         turnWheel(-2 * QWheelEvent::DefaultDeltasPerStep, target); // two notches down
-        QCOMPARE(list().currentRow(), 3);
+        QCOMPARE(list().Row(), 3);
         turnWheel(QWheelEvent::DefaultDeltasPerStep, target);
-        QCOMPARE(list().currentRow(), 2);
+        QCOMPARE(list().Row(), 2);
         turnWheel(60, target); // half a notch waits for the other half
-        QCOMPARE(list().currentRow(), 2);
+        QCOMPARE(list().Row(), 2);
         turnWheel(60, target);
-        QCOMPARE(list().currentRow(), 1);
+        QCOMPARE(list().Row(), 1);
         turnWheel(QWheelEvent::DefaultDeltasPerStep, target); // nothing above row 1
-        QCOMPARE(list().currentRow(), 1);
-        QCOMPARE(list().topRow(), 1);
-        list().selectRow(254);
+        QCOMPARE(list().Row(), 1);
+        QCOMPARE(list().TopRow(), 1);
+        list().SelectRow(254);
         turnWheel(-5 * QWheelEvent::DefaultDeltasPerStep, target);
-        QCOMPARE(list().currentRow(), 255);
+        QCOMPARE(list().Row(), 255);
         QVERIFY(isFullyVisible(255));
-        list().selectRow(100);
+        list().SelectRow(100);
         turnWheel(-QWheelEvent::DefaultDeltasPerStep, target);
-        QCOMPARE(list().currentRow(), 101);
+        QCOMPARE(list().Row(), 101);
         QVERIFY(isFullyVisible(101)); // the wheel never leaves the current row out of sight
     }
 
@@ -252,7 +275,7 @@ private slots:
         searchBox().setFocus();
         const QRect row3 = list().visualRect(list().model()->index(2, 1));
         QTest::mouseClick(list().viewport(), Qt::LeftButton, Qt::ControlModifier, row3.center());
-        QCOMPARE(list().currentRow(), 3);
+        QCOMPARE(list().Row(), 3);
         QCOMPARE(list().selectionModel()->selectedRows().size(), 1);
         QCOMPARE(QApplication::focusWidget(), &list());
         // Ctrl+click on the current row keeps it selected.
@@ -304,12 +327,12 @@ private slots:
     }
 
     void clickOnTheTitleRowSelectsNothing() {
-        list().selectRow(7);
+        list().SelectRow(7);
         QHeaderView *title = list().horizontalHeader();
         QTest::mouseClick(title->viewport(), Qt::LeftButton, {}, QPoint(60, 5));
         QTest::mouseDClick(title->viewport(), Qt::LeftButton, {},
                            QPoint(title->sectionSize(0) - 1, 5));
-        QCOMPARE(list().currentRow(), 7);
+        QCOMPARE(list().Row(), 7);
         QCOMPARE(list().selectionModel()->selectedRows().size(), 1);
         QCOMPARE(list().colWidth(0), 170);
     }

@@ -106,7 +106,7 @@ private slots:
         pressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), &searchBox());
         typeText(QStringLiteral("Zam"));
-        QCOMPARE(list().currentRow(), 253);
+        QCOMPARE(list().Row(), 253);
 
         selectAllInSearchBox();
         if (input == Input::Pasted) {
@@ -115,12 +115,12 @@ private slots:
             typeText(text);
         }
         QCOMPARE(searchBox().text(), held);
-        QCOMPARE(list().currentRow(), row);
+        QCOMPARE(list().Row(), row);
 
         // The next key releases search again.
         selectAllInSearchBox();
         typeText(QStringLiteral("Nor"));
-        QCOMPARE(list().currentRow(), 177);
+        QCOMPARE(list().Row(), 177);
         QCOMPARE(shownCells(), shownAtStart);
     }
 };

@@ -48,7 +48,7 @@ private slots:
         tabIntoSearchBox(); // selects the placeholder, which the first character replaces
         typeText(typed);
         QCOMPARE(searchBox().text(), typed);
-        QCOMPARE(list().currentRow(), row);
+        QCOMPARE(list().Row(), row);
         QCOMPARE(QApplication::focusWidget(), &searchBox());
         const QRect shown = list().visualRect(list().currentIndex());
         QVERIFY(shown.top() >= 0 && shown.bottom() < list().viewport()->height());
@@ -57,31 +57,31 @@ private slots:
     void editingKeysSearchTheTextThatRemains() {
         tabIntoSearchBox();
         typeText(QStringLiteral("Guinea="));
-        QCOMPARE(list().currentRow(), 101);
+        QCOMPARE(list().Row(), 101);
         pressKey(Qt::Key_Backspace);
-        QCOMPARE(list().currentRow(), 100);
+        QCOMPARE(list().Row(), 100);
         pressKey(Qt::Key_Home);
         pressKey(Qt::Key_Delete);
         QCOMPARE(searchBox().text(), QStringLiteral("uinea"));
-        QCOMPARE(list().currentRow(), 100); // matches nothing: the row stays
+        QCOMPARE(list().Row(), 100); // matches nothing: the row stays
         clearSearchBox();
-        QCOMPARE(list().currentRow(), 1); // the empty text selects row 1
+        QCOMPARE(list().Row(), 1); // the empty text selects row 1
         typeText(QStringLiteral("Zam"));
         pressKey(Qt::Key_Left); // keys that change no text search too
-        list().selectRow(5);
+        list().SelectRow(5);
         pressKey(Qt::Key_Shift);
-        QCOMPARE(list().currentRow(), 253);
+        QCOMPARE(list().Row(), 253);
     }
 
     void longTextIsCutAtTheBoundAndMatchesNothing() {
         const QString longText(TEdit::maxTextLength + 1000, u'a');
         searchBox().setText(longText);
         searchBox().setFocus();
-        list().selectRow(12);
+        list().SelectRow(12);
         pressKey(Qt::Key_End);
         typeText(QStringLiteral("b")); // nothing goes past the bound
         QCOMPARE(searchBox().text(), longText.left(TEdit::maxTextLength));
-        QCOMPARE(list().currentRow(), 12);
+        QCOMPARE(list().Row(), 12);
     }
 
     void heldKeySearchesOnceAtItsLastRelease() {
@@ -92,31 +92,31 @@ private slots:
             QApplication::sendEvent(&searchBox(), &event);
         };
         release(true);
-        QCOMPARE(list().currentRow(), 1);
+        QCOMPARE(list().Row(), 1);
         release(false);
-        QCOMPARE(list().currentRow(), 253);
+        QCOMPARE(list().Row(), 253);
     }
 
     void tabIntoTheBoxSelectsAllAndItsReleaseSearches() {
         searchBox().setText(QStringLiteral("Zimbabwe"));
-        QCOMPARE(list().currentRow(), 1);
+        QCOMPARE(list().Row(), 1);
         tabIntoSearchBox();
         QCOMPARE(searchBox().selectedText(), QStringLiteral("Zimbabwe"));
-        QCOMPARE(list().currentRow(), 255);
+        QCOMPARE(list().Row(), 255);
         QVERIFY(list().selectionModel()->isRowSelected(254, {}));
     }
 
     void clickClearsThePlaceholderOnly() {
         QTest::mouseClick(&searchBox(), Qt::LeftButton);
         QCOMPARE(searchBox().text(), QString());
-        QCOMPARE(list().currentRow(), 1); // no search runs
+        QCOMPARE(list().Row(), 1); // no search runs
         QVERIFY(!searchBox().hasSelectedText());
 
         typeText(QStringLiteral("Search..."));
-        list().selectRow(9);
+        list().SelectRow(9);
         QTest::mouseClick(&searchBox(), Qt::LeftButton);
         QCOMPARE(searchBox().text(), QString()); // typed back exactly: cleared again
-        QCOMPARE(list().currentRow(), 9);
+        QCOMPARE(list().Row(), 9);
         QTest::mouseClick(&searchBox(), Qt::LeftButton); // further clicks do nothing
         QCOMPARE(searchBox().text(), QString());
     }
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(menu != nullptr);
         QTest::sendKeyEvent(QTest::Release, static_cast<QWindow *>(nullptr), Qt::Key_Menu,
                             QString(), Qt::NoModifier);
-        QCOMPARE(list().currentRow(), 255);
+        QCOMPARE(list().Row(), 255);
         menu->close();
     }
 
@@ -213,7 +213,7 @@ private slots:
         const QUrl contact(qtText(phonatlas::contactPageAddress().value()));
         QCOMPARE(recorder.opened, (QList<QUrl>{about, contact, contact}));
         QCOMPARE(QApplication::focusWidget(), &searchBox());
-        QCOMPARE(list().currentRow(), 57);
+        QCOMPARE(list().Row(), 57);
         QCOMPARE(Form1->Label2->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(Form1->Label2->text(), qtText(phonatlas::texts::creditCaption()));
         QCOMPARE(Form1->Label3->text(), qtText(phonatlas::texts::contactCaption()));

@@ -102,19 +102,24 @@ private slots:
     void mainWindowHasItsFixedLayout() {
         QVERIFY(showMainWindow());
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Phonatlas"));
-        QCOMPARE(Form1->size(), QSize(261, 260));
+        // form1.ui holds the same geometry as the design layout that the Windows window uses.
+        using namespace phonatlas::layout;
+        const auto rect = [](Rect r) {
+            return QRect(r.left, r.top, r.width, r.height);
+        };
+        QCOMPARE(Form1->size(), QSize(clientWidth, clientHeight));
         QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
         QVERIFY(!Form1->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(Form1->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-        QCOMPARE(Form1->font().pixelSize(), 11);
-        QCOMPARE(list().geometry(), QRect(8, 57, 241, 160));
-        QCOMPARE(searchBox().pos(), QPoint(47, 16));
-        QCOMPARE(searchBox().width(), 202);
+        QCOMPARE(Form1->font().pixelSize(), windowFontHeight);
+        QCOMPARE(list().geometry(), rect(valueListEditor1));
+        QCOMPARE(searchBox().pos(), rect(edit1).topLeft());
+        QCOMPARE(searchBox().width(), edit1.width);
         QCOMPARE(searchBox().height(), searchBox().fontMetrics().height() + 8);
-        QCOMPARE(Form1->Image1->geometry(), QRect(8, 16, 33, 35));
+        QCOMPARE(Form1->Image1->geometry(), rect(image1));
         QCOMPARE(Form1->Image1->pictureSize(), QSize(32, 32));
-        QCOMPARE(Form1->Label2->pos(), QPoint(8, 225));
-        QCOMPARE(Form1->Label3->pos(), QPoint(8, 240));
+        QCOMPARE(Form1->Label2->pos(), rect(label2).topLeft());
+        QCOMPARE(Form1->Label3->pos(), rect(label3).topLeft());
     }
 
     // Where the window system leaves the frame to the window (Wayland), the window's own title
@@ -233,7 +238,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         typeText(QStringLiteral("i"));
         QCOMPARE(searchBox().text(), QStringLiteral("Zi"));
-        QCOMPARE(list().currentRow(), 255);
+        QCOMPARE(list().Row(), 255);
     }
 
     void failureWhileCreatingTheWindowIsShownAndTheWindowStays() {

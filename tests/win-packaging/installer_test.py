@@ -393,10 +393,13 @@ class Wizard:
             for dialog in self.inspector.ask("dialogs")["dialogs"]:
                 buttons = [button["text"] for button in dialog["buttons"] if button["enabled"]]
                 # The wizard holds its current page as a dialog of its own; a message box holds
-                # only its text and answers.
-                kind = "wizard" if dialog["page"] else "box"
-                if kind == "box" or set(buttons) & {"Next >", "Install", "Finish"}:
-                    return kind, dialog["texts"], buttons
+                # only its text and answers. Between two pages the wizard holds neither a page
+                # nor a button to press: that is no question yet.
+                if dialog["page"]:
+                    if set(buttons) & {"Next >", "Install", "Finish"}:
+                        return "wizard", dialog["texts"], buttons
+                elif buttons:
+                    return "box", dialog["texts"], buttons
             if time.monotonic() > deadline:
                 raise Failure(f"{self.name} showed nothing to answer within {TIMEOUT:.0f} s")
             time.sleep(0.2)
@@ -490,7 +493,28 @@ def main():
         return CASES[options.case](wine, options) or 0
     except Failure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
+        clean_up(wine)
         return 1
+
+
+def clean_up(wine):
+    """After a failure, leaves the session's prefix without Phonatlas for the next case: the
+    programs and installers still running end, and each installation is uninstalled."""
+    for pid in wine.processes(r"Phonatlas|~nsu"):
+        try:
+            os.kill(pid, 9)
+        except OSError:
+            pass
+    for view in REGISTRY_VIEWS.values():
+        entry = wine.query(UNINSTALL_KEY + r"\Phonatlas", view) or {}
+        uninstaller = entry.get("UninstallString", ("", ""))[1].strip('"')
+        if uninstaller:
+            try:
+                wine.run(uninstaller, "/S", check_status=False)
+                wait_until("the uninstaller's end",
+                           lambda: not wine.processes(r"\\~nsu[^\\]*\.tmp\\"))
+            except (Failure, subprocess.TimeoutExpired) as failure:
+                print(f"cleaning up: {failure}", file=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -121,6 +121,65 @@ TEST_F(Form1Test, LinksAreNavyWithTheHandPointer) {
     }
 }
 
+// On a scheme where navy does not read against the button face, the links take the scheme's
+// own link colour, as a high-contrast scheme's yellow on black.
+TEST_F(Form1Test, LinksTakeTheSchemesLinkColourWhereNavyDoesNotRead) {
+    const INT elements[] = {COLOR_BTNFACE, COLOR_HOTLIGHT};
+    const COLORREF before[] = {GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_HOTLIGHT)};
+    const COLORREF highContrast[] = {RGB(0, 0, 0), RGB(255, 255, 0)};
+    ASSERT_TRUE(SetSysColors(2, elements, highContrast));
+    HDC dc = CreateCompatibleDC(nullptr);
+    SendMessageW(form().Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                 reinterpret_cast<LPARAM>(form().Label2.Handle()));
+    const COLORREF ink = GetTextColor(dc);
+    const COLORREF background = GetBkColor(dc);
+    DeleteDC(dc);
+    SetSysColors(2, elements, before);
+    EXPECT_EQ(ink, RGB(255, 255, 0));
+    EXPECT_EQ(background, RGB(0, 0, 0));
+}
+
+// Ctrl+C and Ctrl+Insert in the list copy the current row's dialing code.
+TEST_F(Form1Test, CopyPutsTheCurrentRowsCodeOnTheClipboard) {
+    const auto copied = [this](WPARAM key) {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = 0x80;
+        SetKeyboardState(keys);
+        PostMessageW(list(), WM_KEYDOWN, key, 1);
+        pumpMessages();
+        keys[VK_CONTROL] = 0;
+        SetKeyboardState(keys);
+        std::wstring text;
+        if (OpenClipboard(nullptr)) {
+            if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+                text = static_cast<const wchar_t *>(GlobalLock(data));
+                GlobalUnlock(data);
+            }
+            CloseClipboard();
+        }
+        return text;
+    };
+    SetFocus(list());
+    EXPECT_EQ(copied('C'), L"+93");
+    form().ValueListEditor1.SelectRow(239);
+    EXPECT_EQ(copied(VK_INSERT), L"+44");
+    EXPECT_EQ(form().ValueListEditor1.Row(), 239);
+}
+
+// Minimised and restored, the window gives the focus back to the control the user left.
+TEST_F(Form1Test, FocusReturnsToTheSearchBoxAfterMinimiseAndRestore) {
+    SetFocus(box());
+    pumpMessages();
+    SendMessageW(form().Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    pumpMessages();
+    ASSERT_TRUE(IsIconic(form().Handle()));
+    SendMessageW(form().Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    pumpMessages();
+    ASSERT_FALSE(IsIconic(form().Handle()));
+    EXPECT_EQ(GetFocus(), box());
+}
+
 TEST_F(Form1Test, ClickPressedAndReleasedInsideClearsOnlyThePlaceholder) {
     RECT client{};
     GetClientRect(box(), &client);

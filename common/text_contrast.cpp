@@ -1,0 +1,76 @@
+#include "common/text_contrast.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace phonatlas {
+
+namespace {
+
+constexpr double minimumLinkContrast = 4.5;
+
+double linearChannel(int channel) {
+    const double encoded = channel / 255.0;
+    return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
+}
+
+double relativeLuminance(Rgb colour) {
+    return 0.2126 * linearChannel(colour.red) + 0.7152 * linearChannel(colour.green) +
+           0.0722 * linearChannel(colour.blue);
+}
+
+Rgb mixed(Rgb from, Rgb to, int step, int steps) {
+    const auto channel = [&](int a, int b) {
+        return a + (b - a) * step / steps;
+    };
+    return {channel(from.red, to.red), channel(from.green, to.green), channel(from.blue, to.blue)};
+}
+
+} // namespace
+
+double contrastRatio(Rgb first, Rgb second) {
+    const double a = relativeLuminance(first) + 0.05;
+    const double b = relativeLuminance(second) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
+
+Rgb readableTextColour(Rgb preferred, Rgb background, double minimumContrast) {
+    if (contrastRatio(preferred, background) >= minimumContrast) {
+        return preferred;
+    }
+    constexpr Rgb white{255, 255, 255};
+    constexpr Rgb black{0, 0, 0};
+    const bool darkBackground =
+        contrastRatio(white, background) >= contrastRatio(black, background);
+    for (const Rgb end : darkBackground ? std::array{white, black} : std::array{black, white}) {
+        if (contrastRatio(end, background) < minimumContrast) {
+            continue;
+        }
+        // Each channel moves towards the end in whole steps, so the luminance moves steadily
+        // towards the end's and the first mix that reads is the closest to the preferred colour.
+        constexpr int steps = 255;
+        const bool lighter = relativeLuminance(end) > relativeLuminance(background);
+        for (int step = 1; step <= steps; ++step) {
+            const Rgb candidate = mixed(preferred, end, step, steps);
+            const bool onEndSide =
+                (relativeLuminance(candidate) > relativeLuminance(background)) == lighter;
+            if (onEndSide && contrastRatio(candidate, background) >= minimumContrast) {
+                return candidate;
+            }
+        }
+    }
+    return darkBackground ? white : black;
+}
+
+Rgb linkTextColour(Rgb own, Rgb background, Rgb schemeLink) {
+    if (contrastRatio(own, background) >= minimumLinkContrast) {
+        return own;
+    }
+    if (contrastRatio(schemeLink, background) >= minimumLinkContrast) {
+        return schemeLink;
+    }
+    return readableTextColour(own, background, minimumLinkContrast);
+}
+
+} // namespace phonatlas

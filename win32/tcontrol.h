@@ -1,0 +1,35 @@
+#pragma once
+
+#include "common/scaling_rule.h"
+
+#include <windows.h>
+
+#include <optional>
+
+namespace phonatlas::win32 {
+
+// A control of a form. The system tells the control's parent, the form, about the control
+// (commands, notifications, measuring, drawing, colours); the form hands each such message to
+// the control it concerns, so that every control keeps its own behaviour.
+class TControl {
+public:
+    TControl() = default;
+    TControl(const TControl &) = delete;
+    TControl &operator=(const TControl &) = delete;
+    virtual ~TControl() = default;
+
+    HWND Handle() const { return handle_; }
+
+    // A message that the form received about this control: WM_COMMAND, WM_NOTIFY,
+    // WM_MEASUREITEM, WM_DRAWITEM or WM_CTLCOLORSTATIC. Gives the result, or nothing to leave the
+    // message to the system.
+    virtual std::optional<LRESULT> notified(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // The form has laid itself out again: at `pixelsPerInch`, positions and sizes by `scale`.
+    virtual void changeScale(const layout::Scale &scale, int pixelsPerInch);
+
+protected:
+    HWND handle_ = nullptr;
+};
+
+} // namespace phonatlas::win32

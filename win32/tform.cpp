@@ -1,0 +1,287 @@
+#include "tform.h"
+
+#include "application.h"
+#include "common/exceptions.h"
+#include "common/layout.h"
+#include "common/scaling_rule.h"
+#include "wide_text.h"
+
+namespace phonatlas::win32 {
+
+namespace {
+
+// A captioned window with a thin fixed border, a system menu and a minimise button only.
+constexpr DWORD frameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+int systemDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+// Windows 10 knows each monitor's resolution; older systems have the one system resolution.
+int windowDpi(HWND window) {
+    using GetDpiForWindow = UINT(WINAPI *)(HWND);
+    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindow>(reinterpret_cast<void *>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    return getDpiForWindow ? static_cast<int>(getDpiForWindow(window)) : systemDpi();
+}
+
+RECT frameFor(int clientWidth, int clientHeight, int dpi) {
+    RECT frame{0, 0, clientWidth, clientHeight};
+    using AdjustForDpi = BOOL(WINAPI *)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    static const auto adjustForDpi = reinterpret_cast<AdjustForDpi>(reinterpret_cast<void *>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    if (adjustForDpi) {
+        adjustForDpi(&frame, frameStyle, FALSE, 0, static_cast<UINT>(dpi));
+    } else {
+        AdjustWindowRectEx(&frame, frameStyle, FALSE, 0);
+    }
+    return frame;
+}
+
+HFONT createFont(int height, bool bold, bool underline) {
+    const std::wstring face = widen(layout::fontFace);
+    HFONT font = CreateFontW(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, underline, FALSE,
+                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+    if (!font) {
+        throw Exception("The window's font cannot be created");
+    }
+    return font;
+}
+
+SIZE textSize(HFONT font, std::wstring_view text) {
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(screen, font);
+    SIZE size{};
+    GetTextExtentPoint32W(screen, text.data(), static_cast<int>(text.size()), &size);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return size;
+}
+
+void registerWindowClass(HINSTANCE instance, const wchar_t *className, WNDPROC procedure) {
+    WNDCLASSEXW existing{};
+    existing.cbSize = sizeof existing;
+    if (GetClassInfoExW(instance, className, &existing)) {
+        return;
+    }
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = static_cast<HICON>(
+        LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                   GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+    windowClass.hIconSm = static_cast<HICON>(
+        LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                   GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = className;
+    if (!RegisterClassExW(&windowClass)) {
+        throw Exception("The main window's class cannot be registered");
+    }
+}
+
+} // namespace
+
+TForm::TForm(HINSTANCE instance, const wchar_t *className, int clientWidth, int clientHeight)
+    : instance_(instance), className_(className), clientWidth_(clientWidth),
+      clientHeight_(clientHeight) {}
+
+TForm::~TForm() {
+    destroy();
+}
+
+void TForm::destroy() {
+    if (handle_) {
+        DestroyWindow(handle_);
+    }
+    deleteFonts();
+}
+
+void TForm::create(std::span<const ControlDescription> controls, std::wstring_view caption) {
+    description_.assign(controls.begin(), controls.end());
+    try {
+        registerWindowClass(instance_, className_, windowProc);
+        const std::wstring title(caption);
+        CreateWindowExW(0, className_, title.c_str(), frameStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                        clientWidth_, clientHeight_, nullptr, nullptr, instance_, this);
+        if (!handle_) {
+            throw Exception("The main window cannot be created");
+        }
+        for (const ControlDescription &control : description_) {
+            const std::wstring text = widen(control.text);
+            HWND created = CreateWindowExW(
+                control.exStyle, control.className, text.c_str(), control.style, 0, 0, 0, 0,
+                handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_,
+                nullptr);
+            if (!created) {
+                throw Exception("A control of the main window cannot be created");
+            }
+            attachControl(control.id, created);
+        }
+        applyLayout(windowDpi(handle_));
+    } catch (...) {
+        destroy();
+        throw;
+    }
+}
+
+void TForm::deleteFonts() {
+    for (HFONT *font : {&windowFont_, &searchFont_, &linkFont_}) {
+        if (*font) {
+            DeleteObject(*font);
+            *font = nullptr;
+        }
+    }
+}
+
+// The window's font is scaled with the resolution; then, unless the text "0" is as high in it as
+// at design time, every position, size and own font is scaled by the ratio of the two heights.
+void TForm::applyLayout(int dpi) {
+    const HFONT oldFonts[] = {windowFont_, searchFont_, linkFont_};
+    windowFont_ = searchFont_ = linkFont_ = nullptr;
+
+    windowFont_ = createFont(layout::fontHeightAt(dpi), false, false);
+    const layout::Scale scale =
+        layout::layoutScale(static_cast<int>(textSize(windowFont_, L"0").cy));
+    searchFont_ = createFont(scale(layout::searchFontHeight), true, false);
+    linkFont_ = createFont(scale(layout::linkFontHeight), false, true);
+
+    for (const ControlDescription &control : description_) {
+        HWND window = GetDlgItem(handle_, control.id);
+        HFONT font = control.font == FontRole::search ? searchFont_
+                     : control.font == FontRole::link ? linkFont_
+                                                      : windowFont_;
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        int width = scale(control.bounds.width);
+        int height = scale(control.bounds.height);
+        if (control.bounds.width == 0) {
+            const SIZE caption = textSize(font, widen(control.text));
+            width = static_cast<int>(caption.cx);
+            height = static_cast<int>(caption.cy);
+        }
+        SetWindowPos(window, nullptr, scale(control.bounds.left), scale(control.bounds.top), width,
+                     height, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (TControl *member = controlWithId(control.id)) {
+            member->changeScale(scale, dpi);
+        }
+    }
+
+    const RECT frame = frameFor(scale(clientWidth_), scale(clientHeight_), dpi);
+    SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(handle_, nullptr, TRUE);
+    for (HFONT font : oldFonts) {
+        if (font) {
+            DeleteObject(font);
+        }
+    }
+}
+
+void TForm::rememberFocus() {
+    if (HWND focus = GetFocus(); focus && IsChild(handle_, focus)) {
+        focused_ = focus;
+    }
+}
+
+// Back to the control the user left; at first, the first control in keyboard order.
+void TForm::restoreFocus() {
+    SetFocus(focused_ && IsWindow(focused_) ? focused_
+                                            : GetNextDlgTabItem(handle_, nullptr, FALSE));
+}
+
+// The control that a message to the form is about, by its id.
+TControl *TForm::controlFor(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        return lParam ? controlWithId(LOWORD(wParam)) : nullptr; // not a menu or accelerator
+    case WM_CTLCOLORSTATIC:
+        return controlWithId(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
+    case WM_NOTIFY:
+        return controlWithId(static_cast<int>(reinterpret_cast<const NMHDR *>(lParam)->idFrom));
+    case WM_MEASUREITEM:
+        return controlWithId(
+            static_cast<int>(reinterpret_cast<const MEASUREITEMSTRUCT *>(lParam)->CtlID));
+    case WM_DRAWITEM:
+        return controlWithId(
+            static_cast<int>(reinterpret_cast<const DRAWITEMSTRUCT *>(lParam)->CtlID));
+    default:
+        return nullptr;
+    }
+}
+
+LRESULT CALLBACK TForm::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto *form =
+            static_cast<TForm *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        form->handle_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto *form = reinterpret_cast<TForm *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!form) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    LRESULT result = 0;
+    guarded([&] { result = form->handleMessage(message, wParam, lParam); });
+    return result;
+}
+
+LRESULT TForm::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND window = handle_;
+    if (TControl *control = controlFor(message, wParam, lParam)) {
+        if (const auto result = control->notified(message, wParam, lParam)) {
+            return *result;
+        }
+    }
+    switch (message) {
+    case WM_ACTIVATE:
+        // The focus goes back where the user left it.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            rememberFocus();
+        } else if (!HIWORD(wParam)) {
+            restoreFocus();
+        }
+        return 0;
+    case WM_SYSCOMMAND:
+        // Minimising takes the focus away before the window hears that it is inactive.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+            rememberFocus();
+        }
+        break;
+    case WM_SIZE:
+        // Restored from the taskbar or the frame, the window may have been activated while it
+        // was still minimised, when there was nothing to give the focus to.
+        if (wParam == SIZE_MINIMIZED) {
+            minimised_ = true;
+        } else if (minimised_) {
+            minimised_ = false;
+            if (GetActiveWindow() == handle_) {
+                restoreFocus();
+            }
+        }
+        break;
+    case WM_DPICHANGED: {
+        const auto &suggested = *reinterpret_cast<const RECT *>(lParam);
+        SetWindowPos(handle_, nullptr, suggested.left, suggested.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        applyLayout(HIWORD(wParam));
+        return 0;
+    }
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_NCDESTROY:
+        handle_ = nullptr;
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+} // namespace phonatlas::win32

@@ -1,0 +1,42 @@
+#include "timage.h"
+
+#include "resource_ids.h"
+
+namespace phonatlas::win32 {
+
+TImage::~TImage() {
+    if (picture_) {
+        DestroyIcon(picture_);
+    }
+}
+
+void TImage::attach(HWND handle, HINSTANCE instance) {
+    handle_ = handle;
+    instance_ = instance;
+}
+
+void TImage::changeScale(const layout::Scale &, int pixelsPerInch) {
+    const int iconSize = layout::scaled(32, pixelsPerInch, layout::designPixelsPerInch);
+    HICON picture =
+        static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(PHONATLAS_MAGNIFIER_ICON),
+                                      IMAGE_ICON, iconSize, iconSize, LR_DEFAULTCOLOR));
+    if (picture_) {
+        DestroyIcon(picture_);
+    }
+    picture_ = picture;
+    InvalidateRect(handle_, nullptr, TRUE);
+}
+
+std::optional<LRESULT> TImage::notified(UINT message, WPARAM, LPARAM lParam) {
+    if (message != WM_DRAWITEM) {
+        return std::nullopt;
+    }
+    const auto &item = *reinterpret_cast<const DRAWITEMSTRUCT *>(lParam);
+    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+    if (picture_) {
+        DrawIconEx(item.hDC, 0, 0, picture_, 0, 0, 0, nullptr, DI_NORMAL);
+    }
+    return TRUE;
+}
+
+} // namespace phonatlas::win32
