@@ -12,9 +12,15 @@ class Failure(Exception):
     pass
 
 
+def shown(value, limit=300):
+    """A value as a message shows it: its representation, cut short if long (a paste's text)."""
+    text = repr(value)
+    return text if len(text) <= limit else f"{text[:limit]}... ({len(text)} characters)"
+
+
 def check(what, actual, expected):
     if actual != expected:
-        raise Failure(f"{what}: expected {expected!r}, got {actual!r}")
+        raise Failure(f"{what}: expected {shown(expected)}, got {shown(actual)}")
 
 
 def run(*command, timeout=TIMEOUT):
@@ -46,7 +52,7 @@ def wait_for(what, read, expected, settle=0.0, timeout=TIMEOUT, pump=None):
         else:
             since = None
             if now > deadline:
-                raise Failure(f"{what}: expected {expected!r}, got {value!r}")
+                raise Failure(f"{what}: expected {shown(expected)}, got {shown(value)}")
         time.sleep(0.02)
 
 
