@@ -423,9 +423,15 @@ def case_minimise_restore(window, facts, scale):
         window.check_running()
 
 
+# Keys that close the system menu and give the keyboard back to the window. Windows, at the
+# first Escape, closes the menu but stays in menu mode on the window's icon, as it does for a
+# menu bar; the second Escape leaves it. A window manager's menu is gone at the first.
+CLOSE_SYSTEM_MENU = {"qt": ["Escape"], "windows": ["Escape", "Escape"]}
+
+
 def case_system_menu(window, facts, scale):
-    """Alt+Space opens the window's system menu whichever control has the focus; Escape closes
-    it and leaves the focus where it was."""
+    """Alt+Space opens the window's system menu whichever control has the focus; closing it
+    leaves the focus where it was, and the keyboard reaches it again."""
     window.start_focus()
     for control, keys in (("list", []), ("edit", ["Tab"])):
         if keys:
@@ -434,9 +440,13 @@ def case_system_menu(window, facts, scale):
         check(f"menus open before Alt+Space from the {control}", window.menus_shown(), 0)
         window.key("alt+space")
         wait(window, f"system menu after Alt+Space from the {control}", window.menus_shown, 1)
-        window.key("Escape")
-        wait(window, f"menus after Escape from the {control}", window.menus_shown, 0)
+        for key in CLOSE_SYSTEM_MENU[window.platform]:
+            window.key(key)
+        wait(window, f"menus after closing the one from the {control}", window.menus_shown, 0)
         expect_focus(window, f"focus after the menu closed, from the {control}", control)
+    window.type("ger")
+    wait(window, "search box after typing once the menu closed", window.box_text, "ger")
+    expect_row(window, "row for 'ger'", 88)
 
 
 MINIMUM_CONTRAST = 4.5
