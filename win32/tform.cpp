@@ -153,6 +153,10 @@ void TForm::applyLayout(int dpi) {
     linkFont_ = createFont(scale(layout::linkFontHeight), false, true);
 
     for (const ControlDescription &control : description_) {
+        // First, so that a list measures its rows at their new height when its font is set.
+        if (TControl *member = controlWithId(control.id)) {
+            member->changeScale(scale, dpi);
+        }
         HWND window = GetDlgItem(handle_, control.id);
         HFONT font = control.font == FontRole::search ? searchFont_
                      : control.font == FontRole::link ? linkFont_
@@ -167,9 +171,6 @@ void TForm::applyLayout(int dpi) {
         }
         SetWindowPos(window, nullptr, scale(control.bounds.left), scale(control.bounds.top), width,
                      height, SWP_NOZORDER | SWP_NOACTIVATE);
-        if (TControl *member = controlWithId(control.id)) {
-            member->changeScale(scale, dpi);
-        }
     }
 
     const RECT frame = frameFor(scale(clientWidth_), scale(clientHeight_), dpi);
