@@ -30,6 +30,10 @@ class Session:
         self.environment = dict(os.environ, **(environment or {}))
 
     def start(self, program, *arguments, **options):
+        # Whatever Wine starts beside the program may outlive it for a while: it gets no stream
+        # of the test's, which CTest would wait on until it ends.
+        options.setdefault("stdout", subprocess.DEVNULL)
+        options.setdefault("stderr", subprocess.DEVNULL)
         return subprocess.Popen([self.wine_run, self.wine_dir, program, *arguments],
                                 env=self.environment, **options)
 
