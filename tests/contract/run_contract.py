@@ -28,6 +28,7 @@ import schemes
 from facts import Facts
 from searches import typed_texts
 from support import TIMEOUT, Failure, check, map_letters, scaled
+from x11 import recording_opener
 
 SKIP = 77
 
@@ -150,7 +151,6 @@ def main():
     undo = []
     window = None
     with tempfile.TemporaryDirectory() as scratch:
-        from x11 import recording_opener
         opened_record, environment = recording_opener(scratch)
         if options.case == "code_page":
             environment.update(LOCPATH=options.locale_dir, LANG="ru_RU.UTF-8",
