@@ -108,25 +108,26 @@ expect_signed("The installer's Uninstall.exe" "${extracted}/installer/Uninstall.
 # The checksums are those of the signed files.
 expect_checksums("${packages}" "${installer}" "${zip}")
 
-# Each case: the setting changed, its value, and the setting the message must name.
+# Each case: what is wrong, and the setting (PHONATLAS_SIGNING_...) that gets the value and that
+# the message must name.
 set(cases
-    "wrong password|PHONATLAS_SIGNING_PASSWORD_FILE|${secrets}/wrong-password|PHONATLAS_SIGNING_PASSWORD_FILE"
-    "missing certificate|PHONATLAS_SIGNING_CERTIFICATE|${secrets}/missing.pfx|PHONATLAS_SIGNING_CERTIFICATE"
-    "missing password file|PHONATLAS_SIGNING_PASSWORD_FILE|${secrets}/missing|PHONATLAS_SIGNING_PASSWORD_FILE")
+    "wrong password|PASSWORD_FILE|${secrets}/wrong-password"
+    "missing certificate|CERTIFICATE|${secrets}/missing.pfx"
+    "missing password file|PASSWORD_FILE|${secrets}/missing")
 set(number 0)
 foreach(case IN LISTS cases)
     string(REPLACE "|" ";" case "${case}")
     list(GET case 0 what)
     list(GET case 1 setting)
     list(GET case 2 value)
-    list(GET case 3 named)
+    set(setting PHONATLAS_SIGNING_${setting})
     math(EXPR number "${number} + 1")
     package_with(failure-${number} ${good_settings} "-D${setting}=${value}")
     if(status STREQUAL "0")
         message(FATAL_ERROR "With a ${what}, the package step succeeded:\n${output}")
     endif()
-    if(NOT output MATCHES "${named}: ")
-        message(FATAL_ERROR "With a ${what}, the message does not name ${named}:\n${output}")
+    if(NOT output MATCHES "${setting}: ")
+        message(FATAL_ERROR "With a ${what}, the message does not name ${setting}:\n${output}")
     endif()
     file(GLOB made LIST_DIRECTORIES false "${scratch}/packages-failure-${number}/*")
     expect_same_list("With a ${what}, the downloads made" "" "${made}")
