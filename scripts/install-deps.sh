@@ -29,6 +29,10 @@ packages=(
     wine wine64 fonts-wine xclip locales
     # the Windows installer (NSIS's makensis), and 7-Zip, which reads the files it holds
     nsis p7zip-full
+    # downloads that every build of a commit gives byte for byte: archives normalised, and what
+    # differs explained when they are not; signing and checking Windows programs (Authenticode)
+    # and making a throwaway certificate to test it with
+    strip-nondeterminism diffoscope-minimal osslsigncode openssl
 )
 
 as_root=()

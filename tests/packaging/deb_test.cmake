@@ -1,5 +1,5 @@
 # Makes the Debian package with CPack from the build tree, into a scratch directory, and checks
-# its file list and control fields. Installs nothing.
+# its file list, control fields and checksum. Installs nothing.
 #
 #   cmake -DBUILD_DIR=<build tree> -DWORK_DIR=<scratch dir> -DCPACK=<path> -DDPKG_DEB=<path>
 #         -DDPKG=<path> -DDPKG_SHLIBDEPS=<path> -DVERSION=<project version>
@@ -27,6 +27,7 @@ run_keeping_manifest("${BUILD_DIR}" "${WORK_DIR}"
 file(GLOB packages "${output}/*.deb")
 set(expected_package "${output}/phonatlas_${VERSION}_${architecture}.deb")
 expect_same_list("The packages made" "${expected_package}" "${packages}")
+expect_checksums("${output}" "phonatlas_${VERSION}_${architecture}.deb")
 
 run_checked(COMMAND "${DPKG_DEB}" --contents "${expected_package}" OUTPUT_VARIABLE listing)
 string(REGEX MATCHALL "[^\n]+" listing "${listing}")

@@ -9,11 +9,14 @@ function(require_tool path name package)
     endif()
 endfunction()
 
-# Runs a command and fails, showing its output, unless it succeeds. Stores its standard output
-# in the variable named by OUTPUT_VARIABLE, if given.
+# Runs a command (in WORKING_DIRECTORY, if given) and fails, showing its output, unless it
+# succeeds. Stores its standard output in the variable named by OUTPUT_VARIABLE, if given.
 function(run_checked)
-    cmake_parse_arguments(PARSE_ARGV 0 arg "" "OUTPUT_VARIABLE" "COMMAND")
-    execute_process(COMMAND ${arg_COMMAND}
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "OUTPUT_VARIABLE;WORKING_DIRECTORY" "COMMAND")
+    if(NOT arg_WORKING_DIRECTORY)
+        set(arg_WORKING_DIRECTORY .)
+    endif()
+    execute_process(COMMAND ${arg_COMMAND} WORKING_DIRECTORY "${arg_WORKING_DIRECTORY}"
         RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT status STREQUAL "0")
         list(JOIN arg_COMMAND " " command)
@@ -81,4 +84,21 @@ function(expected_installed_files out app_id)
         share/metainfo/${app_id}.metainfo.xml)
     list(SORT files)
     set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# Fails unless SHA256SUMS in the folder lists exactly the files named, each with its checksum, as
+# `sha256sum -c` checks it.
+function(expect_checksums folder)
+    find_program(SHA256SUM sha256sum)
+    require_tool("${SHA256SUM}" sha256sum coreutils)
+    file(STRINGS "${folder}/SHA256SUMS" lines)
+    set(listed "")
+    foreach(line IN LISTS lines)
+        if(NOT line MATCHES "^[0-9a-f]+  (.+)$")
+            message(FATAL_ERROR "SHA256SUMS holds a line that is not a checksum: '${line}'")
+        endif()
+        list(APPEND listed "${CMAKE_MATCH_1}")
+    endforeach()
+    expect_same_list("The files in SHA256SUMS" "${ARGN}" "${listed}")
+    run_checked(COMMAND "${SHA256SUM}" --check --strict SHA256SUMS WORKING_DIRECTORY "${folder}")
 endfunction()

@@ -1,7 +1,7 @@
 # Makes the Windows downloads with CPack from the build tree, into a scratch directory, and checks
-# them without running them: their names, the zip's one file, the installer's processor and the
-# files it holds, and the program in each, byte for byte the one built. Also makes the installer
-# of a newer version for the upgrade test. Installs nothing.
+# them without running them: their names and checksums, the zip's one file, the installer's
+# processor and the files it holds, and the program in each, byte for byte the one built. Also
+# makes the installer of a newer version for the upgrade test. Installs nothing.
 #
 #   cmake -DBUILD_DIR=<build tree> -DWORK_DIR=<scratch dir> -DCPACK=<path> -DSEVEN_ZIP=<path>
 #         -DPROGRAM=<built Phonatlas.exe> -DVERSION=<version> -DUPGRADE_VERSION=<newer version>
@@ -41,10 +41,14 @@ set(zip "${packages}/Phonatlas-${VERSION}-${ARCHITECTURE}.zip")
 set(installer "${packages}/Phonatlas-${VERSION}-${ARCHITECTURE}-setup.exe")
 file(GLOB made LIST_DIRECTORIES false "${packages}/*")
 list(SORT made)
-expect_same_list("The downloads made" "${installer};${zip}" "${made}")
+expect_same_list("The downloads made" "${installer};${zip};${packages}/SHA256SUMS" "${made}")
+expect_checksums("${packages}"
+    "Phonatlas-${VERSION}-${ARCHITECTURE}-setup.exe" "Phonatlas-${VERSION}-${ARCHITECTURE}.zip")
 file(GLOB made LIST_DIRECTORIES false "${upgrade}/*")
+list(SORT made)
 expect_same_list("The newer installer made"
-    "${upgrade}/Phonatlas-${UPGRADE_VERSION}-${ARCHITECTURE}-setup.exe" "${made}")
+    "${upgrade}/Phonatlas-${UPGRADE_VERSION}-${ARCHITECTURE}-setup.exe;${upgrade}/SHA256SUMS"
+    "${made}")
 
 # The portable download: the program alone, at the top of the zip.
 run_checked(COMMAND "${CMAKE_COMMAND}" -E tar tf "${zip}" OUTPUT_VARIABLE listing)
