@@ -3,6 +3,7 @@
 #include "accessible_controls.h"
 #include "common/exceptions.h"
 #include "exception_display.h"
+#include "key_repeat.h"
 #include "magnifier_images.h"
 #include "qt_text.h"
 #include "screen_scaling.h"
@@ -13,6 +14,7 @@
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     setWindowIcon(magnifierIcon());
     installAccessibleControls();
+    askForReleasesOnlyWhenKeysAreLetGo();
     setDesktopFileName(qtText(phonatlas::product::applicationId));
     setApplicationVersion(qtText(phonatlas::product::version));
 }

@@ -1,7 +1,6 @@
 #include "tedit.h"
 
 #include "font_settings.h"
-#include "key_state.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -55,8 +54,9 @@ void TEdit::keyReleaseEvent(QKeyEvent *event) {
 }
 
 void TEdit::keyReleased(const QKeyEvent &event) {
-    // X repeats a held key as pairs of presses and releases; only the last release is real.
-    if (isKeyStillDown(event)) {
+    // Of a held key only the last release is real. On X the server sends no other (see
+    // key_repeat.h); Qt's other platforms mark the repeats they make themselves.
+    if (event.isAutoRepeat()) {
         return;
     }
     if (editsSinceUndoRestart_ >= undoHistoryEdits) {
