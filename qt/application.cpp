@@ -8,6 +8,7 @@
 #include "qt_text.h"
 #include "screen_scaling.h"
 #include "tform.h"
+#include "window_frames.h"
 
 #include "common/product_settings.h"
 
@@ -19,7 +20,8 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     setApplicationVersion(qtText(phonatlas::product::version));
 }
 
-void TApplication::chooseScreenScaling() {
+void TApplication::prepareWindowSystem() {
+    leaveWindowFramesToTheProgram();
     // Whole multiples of the screen's resolution become the device pixel ratio; what remains
     // (120 dpi is 1.25 times 96) goes to the window's own scaling rule, which lays it out again in
     // whole pixels, so that grid lines and text stay sharp instead of being drawn at fractional
@@ -44,6 +46,7 @@ void TApplication::adoptMainForm(std::unique_ptr<TForm> form) {
 void TApplication::Run() {
     if (mainForm_) {
         mainForm_->show();
+        restoreWindowFrameSetting();
         reachedEventLoop_ = true;
         exec();
     }
