@@ -38,6 +38,7 @@ void TForm1::FormCreate() {
         entries[static_cast<std::size_t>(i)] = phonatlas::entryText(i);
     }
     ValueListEditor1->addStrings(entries);
+    Edit1->setLongestSearchedText(static_cast<int>(phonatlas::longestEntryLength(entries)));
 }
 
 void TForm1::Edit1Click() {
@@ -50,8 +51,12 @@ void TForm1::Edit1Click() {
 
 void TForm1::Edit1KeyUp(int, Qt::KeyboardModifiers) {
     // Entry i is on row i + 1. The value's row comes second, so that it wins when both match.
-    const auto match =
-        phonatlas::findEntries(ValueListEditor1->entries(), Edit1->text().toStdString());
+    // A text longer than every entry matches nothing, however long: only as much of it is
+    // converted as tells that, so that a key in a box of thousands of characters costs no more
+    // than one in a short one.
+    const auto entries = ValueListEditor1->entries();
+    const auto searched = static_cast<qsizetype>(phonatlas::longestEntryLength(entries)) + 1;
+    const auto match = phonatlas::findEntries(entries, Edit1->text().left(searched).toStdString());
     if (match.byName) {
         ValueListEditor1->selectRow(*match.byName + 1);
     }

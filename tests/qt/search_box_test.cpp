@@ -4,8 +4,10 @@
 #include "test_support.h"
 #include "web_links.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QSignalSpy>
 
 namespace {
 
@@ -82,6 +84,58 @@ private slots:
         typeText(QStringLiteral("b")); // nothing goes past the bound
         QCOMPARE(searchBox().text(), longText.left(TEdit::maxTextLength));
         QCOMPARE(list().currentRow(), 12);
+    }
+
+    void burstIntoALongTextIsInsertedInOneStep() {
+        // Longer than every entry, so that no search matches it, but far from the limit.
+        const QString longText(200, u'z');
+        searchBox().setFocus();
+        searchBox().setText(longText);
+        list().selectRow(12);
+        QSignalSpy changes(&searchBox(), &QLineEdit::textChanged);
+        // A burst waits in the queue as a whole, as keys from another program do.
+        constexpr int keys = 1000;
+        for (int i = 0; i < keys; ++i) {
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QCoreApplication::postEvent(
+                    &searchBox(),
+                    new QKeyEvent(type, Qt::Key_B, Qt::NoModifier, QStringLiteral("b")));
+            }
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(searchBox().text(), longText + QString(keys, u'b'));
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(list().currentRow(), 12);
+        // Undone as typing is, in one step.
+        searchBox().undo();
+        QCOMPARE(searchBox().text(), longText);
+        // Short texts still get each key at once.
+        clearSearchBox();
+        typeText(QStringLiteral("Zam"));
+        QCOMPARE(list().currentRow(), 253);
+    }
+
+    void pasteIsAnUndoStepOfItsOwn_data() {
+        QTest::addColumn<bool>("overSelection");
+        QTest::newRow("at the cursor") << false;
+        QTest::newRow("over a selection") << true;
+    }
+    void pasteIsAnUndoStepOfItsOwn() {
+        QFETCH(bool, overSelection);
+        tabIntoSearchBox();
+        typeText(QStringLiteral("Cuba"));
+        if (overSelection) {
+            pressKey(Qt::Key_Left, Qt::ShiftModifier);
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral("Zambia"));
+        pressKey(Qt::Key_V, Qt::ControlModifier, QStringLiteral("v"));
+        QCOMPARE(searchBox().text(), overSelection ? "CubZambia" : "CubaZambia");
+        typeText(QStringLiteral("x"));
+        searchBox().undo();
+        QCOMPARE(searchBox().text(), overSelection ? "CubZambia" : "CubaZambia");
+        searchBox().undo();
+        QCOMPARE(searchBox().text(), QStringLiteral("Cuba"));
+        QCOMPARE(searchBox().selectedText(), overSelection ? "a" : "");
     }
 
     void heldKeySearchesOnceAtItsLastRelease() {
