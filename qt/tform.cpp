@@ -73,7 +73,8 @@ void TForm::loaded() {
 void TForm::applyScalingRule() {
     if (const int dpi = qRound(logicalDpiY() * remainingScale(screen()));
         dpi != designPixelsPerInch && font().pixelSize() > 0) {
-        setFontHeight(*this, scaled(font().pixelSize(), dpi, designPixelsPerInch));
+        // However small the factor, the text keeps a height.
+        setFontHeight(*this, std::max(1, scaled(font().pixelSize(), dpi, designPixelsPerInch)));
     }
     const int textHeight = QFontMetrics(font()).height();
     if (textHeight == designTextHeight) {

@@ -521,6 +521,56 @@ def test_paste(window, options, scaled):
         raise Failure(f"the window took {took * 1000:.0f} ms to answer a key")
 
 
+# Hostile settings of QT_SCREEN_SCALE_FACTORS and the factor a plain Qt window takes from each
+# on this one screen: Qt counts only the entries it takes, and ignores a name no screen has. For
+# an infinite factor Qt shows no window at all; the program shows its window unscaled.
+SCREEN_SCALE_FACTORS = [
+    ("x;1.5", 1.5),
+    (";1.5", 1.5),
+    ("=2.5", 1),
+    ("=;;x=;=inf;a=1e400", 1),
+    ("inf", 1),
+    ("0", 1),
+    ("-1", 1),
+    ("nan", 1),
+]
+
+
+def test_screen_scale_factors(window, options, scaled):
+    """A window for every setting, scaled as a plain Qt window is, within the scaling rule."""
+    for setting, factor in SCREEN_SCALE_FACTORS:
+        environment = dict(os.environ, QT_SCREEN_SCALE_FACTORS=setting)
+        process = subprocess.Popen([options.program], env=environment,
+                                   stderr=subprocess.PIPE, text=True)
+        try:
+            try:
+                found = run("xdotool", "search", "--all", "--sync", "--onlyvisible", "--pid",
+                            str(process.pid), "--name", "^Phonatlas$")
+            except subprocess.TimeoutExpired:
+                raise Failure(f"no window for QT_SCREEN_SCALE_FACTORS={setting!r}") from None
+            window_id = int(found.split()[0])
+            info = run("xwininfo", "-id", str(window_id))
+            size = tuple(int(re.search(rf"{field}:\s+(\d+)", info).group(1))
+                         for field in ("Width", "Height"))
+            # The window's rule scales by a whole text height over 13, so it may differ from
+            # the factor by up to half a step of 1/13 either way.
+            for got, designed in zip(size, CLIENT):
+                if abs(got / designed - factor) > 0.5 / DESIGN_TEXT_HEIGHT + 0.01:
+                    raise Failure(f"QT_SCREEN_SCALE_FACTORS={setting!r}: client area {size}, "
+                                  f"not {designed} scaled by {factor}")
+            send_close_request(window_id)
+            status = process.wait(timeout=TIMEOUT)
+            check(f"exit status with QT_SCREEN_SCALE_FACTORS={setting!r}", status, 0)
+            errors = process.stderr.read()
+            if "Pixel size" in errors or "nan" in errors.lower():
+                raise Failure(f"QT_SCREEN_SCALE_FACTORS={setting!r}: {errors.strip()}")
+            print(f"QT_SCREEN_SCALE_FACTORS={setting!r}: client area {size[0]}x{size[1]}")
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+
+
 def test_links(window, options, scaled):
     """The links as a screen reader finds them, and a real click on each opening its page."""
     credit_caption, about_url, contact_caption, contact_url = links_made(options.links_program)
@@ -627,6 +677,7 @@ CASES = {
     "held_keys": (test_held_keys, []),
     "wheel_and_menu_key": (test_wheel_and_menu_key, []),
     "paste": (test_paste, []),
+    "screen_scale_factors": (test_screen_scale_factors, []),
 }
 
 
