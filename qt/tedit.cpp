@@ -1,6 +1,7 @@
 #include "tedit.h"
 
 #include "font_settings.h"
+#include "free_memory.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -17,6 +18,11 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {
     // No entry is nearly this long, so no search can tell a text cut here from a longer one.
     setMaxLength(maxTextLength);
     connect(this, &QLineEdit::textEdited, this, [this] { ++editsSinceUndoRestart_; });
+    // A burst that outran the box leaves the memory of its queued events free but still the
+    // program's; once the keys have paused, it goes back to the system.
+    burstEnd_.setSingleShot(true);
+    burstEnd_.setInterval(250);
+    connect(&burstEnd_, &QTimer::timeout, this, &returnFreedMemory);
 }
 
 bool TEdit::event(QEvent *event) {
@@ -97,6 +103,7 @@ bool TEdit::gathersTyping(const QKeyEvent &press) const {
 void TEdit::insertGatheredTyping() {
     if (!gatheredTyping_.isEmpty()) {
         insertWithinLimit(std::exchange(gatheredTyping_, QString()));
+        burstEnd_.start();
     }
 }
 
@@ -158,7 +165,13 @@ void TEdit::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void TEdit::keyReleaseEvent(QKeyEvent *event) {
-    QLineEdit::keyReleaseEvent(event);
+    // QLineEdit restarts its caret's blinking at every release, measuring where the caret stands
+    // along the whole text; while a burst is gathered, the insertion that ends it does that once.
+    if (gatheredTyping_.isEmpty()) {
+        QLineEdit::keyReleaseEvent(event);
+    } else {
+        event->ignore();
+    }
     keyReleased(*event);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QTimer>
 
 // A one-line edit box that also reports clicks and key releases, and whose height follows its
 // font: the font's line height plus 8 pixels.
@@ -53,4 +54,5 @@ private:
     int editsSinceUndoRestart_ = 0;
     int longestSearchedText_ = maxTextLength;
     QString gatheredTyping_;
+    QTimer burstEnd_;
 };
