@@ -204,10 +204,13 @@ void TEdit::restartUndoHistory() {
 void TEdit::contextMenuEvent(QContextMenuEvent *event) {
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-        disconnect(paste, &QAction::triggered, this, nullptr);
-        connect(paste, &QAction::triggered, this,
-                [this] { pasteWithinLimit(QClipboard::Clipboard); });
+    // The menu's Paste, known by the text QLineEdit gives it (in the user's language).
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste")) {
+            disconnect(action, &QAction::triggered, this, nullptr);
+            connect(action, &QAction::triggered, this,
+                    [this] { pasteWithinLimit(QClipboard::Clipboard); });
+        }
     }
     // The Menu key opens the menu when pressed, so the menu takes its release, which is still a
     // key release in the box.

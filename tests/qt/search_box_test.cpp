@@ -4,10 +4,13 @@
 #include "test_support.h"
 #include "web_links.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QSignalSpy>
+
+#include <algorithm>
 
 namespace {
 
@@ -136,6 +139,29 @@ private slots:
         searchBox().undo();
         QCOMPARE(searchBox().text(), QStringLiteral("Cuba"));
         QCOMPARE(searchBox().selectedText(), overSelection ? "a" : "");
+    }
+
+    void contextMenuPasteKeepsWhatFits() {
+        searchBox().setFocus();
+        searchBox().setText(QStringLiteral("Cuba"));
+        const QString pasted(TEdit::maxTextLength, u'x');
+        QGuiApplication::clipboard()->setText(pasted);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(4, 4),
+                                  searchBox().mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(&searchBox(), &request);
+        QWidget *menu = QApplication::activePopupWidget();
+        QVERIFY(menu != nullptr);
+        const auto actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+            return action->text().startsWith(QLineEdit::tr("&Paste"));
+        });
+        QVERIFY(paste != actions.end());
+        (*paste)->trigger();
+        menu->close();
+        QCOMPARE(searchBox().text(),
+                 QStringLiteral("Cuba") + pasted.left(TEdit::maxTextLength - 4));
+        searchBox().undo(); // the paste alone
+        QCOMPARE(searchBox().text(), QStringLiteral("Cuba"));
     }
 
     void heldKeySearchesOnceAtItsLastRelease() {
