@@ -15,9 +15,9 @@ double globalRemainder = 1;
 QList<ScreenScaleFactor> screenRemainders; // in the order and with the names that Qt is given
 
 // A factor's whole part, at least 1, for Qt, and the part of the factor it leaves to the
-// window's rule. An infinite factor is no scale at all: both are 1.
+// window's rule. A factor that is not finite, or not above 0, is no scale at all: both are 1.
 std::pair<double, double> split(double factor) {
-    if (!std::isfinite(factor)) {
+    if (!std::isfinite(factor) || factor <= 0) {
         return {1, 1};
     }
     const double whole = std::max(1.0, std::floor(factor + 1e-6));
@@ -46,7 +46,9 @@ QList<ScreenScaleFactor> parseScreenScaleFactors(QStringView factors) {
 void keepWholeScaleFactors() {
     bool isNumber = false;
     if (const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&isNumber);
-        isNumber && factor > 0) {
+        isNumber) {
+        // Qt takes any number here, and shows no window for one that is not finite or not above
+        // 0.
         const auto [whole, remainder] = split(factor);
         globalRemainder = remainder;
         qputenv("QT_SCALE_FACTOR", number(whole).toUtf8());

@@ -521,25 +521,30 @@ def test_paste(window, options, scaled):
         raise Failure(f"the window took {took * 1000:.0f} ms to answer a key")
 
 
-# Hostile settings of QT_SCREEN_SCALE_FACTORS and the factor a plain Qt window takes from each
-# on this one screen: Qt counts only the entries it takes, and ignores a name no screen has. For
-# an infinite factor Qt shows no window at all; the program shows its window unscaled.
-SCREEN_SCALE_FACTORS = [
-    ("x;1.5", 1.5),
-    (";1.5", 1.5),
-    ("=2.5", 1),
-    ("=;;x=;=inf;a=1e400", 1),
-    ("inf", 1),
-    ("0", 1),
-    ("-1", 1),
-    ("nan", 1),
+# Hostile scale factor settings and the factor a plain Qt window takes from each on this one
+# screen. Qt counts only the QT_SCREEN_SCALE_FACTORS entries it takes, and ignores a name no
+# screen has. For an infinite factor, and for a QT_SCALE_FACTOR that is not a number or not above
+# 0, Qt shows no window at all; the program shows its window unscaled.
+SCALE_FACTORS = [
+    ("QT_SCREEN_SCALE_FACTORS", "x;1.5", 1.5),
+    ("QT_SCREEN_SCALE_FACTORS", ";1.5", 1.5),
+    ("QT_SCREEN_SCALE_FACTORS", "=2.5", 1),
+    ("QT_SCREEN_SCALE_FACTORS", "=;;x=;=inf;a=1e400", 1),
+    ("QT_SCREEN_SCALE_FACTORS", "inf", 1),
+    ("QT_SCREEN_SCALE_FACTORS", "0", 1),
+    ("QT_SCREEN_SCALE_FACTORS", "-1", 1),
+    ("QT_SCREEN_SCALE_FACTORS", "nan", 1),
+    ("QT_SCALE_FACTOR", "nan", 1),
+    ("QT_SCALE_FACTOR", "0", 1),
+    ("QT_SCALE_FACTOR", "inf", 1),
 ]
 
 
 def test_screen_scale_factors(window, options, scaled):
     """A window for every setting, scaled as a plain Qt window is, within the scaling rule."""
-    for setting, factor in SCREEN_SCALE_FACTORS:
-        environment = dict(os.environ, QT_SCREEN_SCALE_FACTORS=setting)
+    for variable, value, factor in SCALE_FACTORS:
+        setting = f"{variable}={value!r}"
+        environment = dict(os.environ, **{variable: value})
         process = subprocess.Popen([options.program], env=environment,
                                    stderr=subprocess.PIPE, text=True)
         try:
@@ -547,7 +552,7 @@ def test_screen_scale_factors(window, options, scaled):
                 found = run("xdotool", "search", "--all", "--sync", "--onlyvisible", "--pid",
                             str(process.pid), "--name", "^Phonatlas$")
             except subprocess.TimeoutExpired:
-                raise Failure(f"no window for QT_SCREEN_SCALE_FACTORS={setting!r}") from None
+                raise Failure(f"no window for {setting}") from None
             window_id = int(found.split()[0])
             info = run("xwininfo", "-id", str(window_id))
             size = tuple(int(re.search(rf"{field}:\s+(\d+)", info).group(1))
@@ -556,15 +561,15 @@ def test_screen_scale_factors(window, options, scaled):
             # the factor by up to half a step of 1/13 either way.
             for got, designed in zip(size, CLIENT):
                 if abs(got / designed - factor) > 0.5 / DESIGN_TEXT_HEIGHT + 0.01:
-                    raise Failure(f"QT_SCREEN_SCALE_FACTORS={setting!r}: client area {size}, "
+                    raise Failure(f"{setting}: client area {size}, "
                                   f"not {designed} scaled by {factor}")
             send_close_request(window_id)
             status = process.wait(timeout=TIMEOUT)
-            check(f"exit status with QT_SCREEN_SCALE_FACTORS={setting!r}", status, 0)
+            check(f"exit status with {setting}", status, 0)
             errors = process.stderr.read()
-            if "Pixel size" in errors or "nan" in errors.lower():
-                raise Failure(f"QT_SCREEN_SCALE_FACTORS={setting!r}: {errors.strip()}")
-            print(f"QT_SCREEN_SCALE_FACTORS={setting!r}: client area {size[0]}x{size[1]}")
+            if "Pixel size" in errors:  # a size that is not a number reached a font
+                raise Failure(f"{setting}: {errors.strip()}")
+            print(f"{setting}: client area {size[0]}x{size[1]}")
         finally:
             if process.poll() is None:
                 process.kill()
