@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""A key burst into the real program's search box under X, as another program types it.
+"""A key burst or a paste into the real program's search box under X, as a user's desktop sends it.
 
-    benchmarks/x_burst.py PROGRAM [--keys N]
+    benchmarks/x_burst.py PROGRAM [--keys N] [--paste MEGABYTES]
 
 Starts PROGRAM (the built phonatlas) on a private Xvfb server, gives its window the keyboard,
 tabs into the search box, then sends N presses and releases of "a" through the XTEST extension
@@ -9,6 +9,10 @@ as fast as the X server takes them. Prints how long sending took, how long after
 the program stayed busy (the time until its CPU time stopped growing for 0.2 s), and its
 resident set (VmRSS) before the burst and 2 s after the program went idle. Needs Xvfb and
 xdotool (Debian packages xvfb, xdotool) and libXtst.
+
+With --paste, xclip offers MEGABYTES of "x" on the clipboard instead, and three times the box's
+text is selected and the paste pressed (Ctrl+V through xdotool): printed is how long after the
+key the program stayed busy, fetching the text from xclip included. Needs xclip.
 """
 
 import argparse
@@ -16,6 +20,7 @@ import ctypes
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 IDLE = 0.2  # seconds without CPU time that count as idle
@@ -61,10 +66,33 @@ def wait_idle(pid):
     return since - start
 
 
+def measure_paste(program, env, megabytes):
+    with tempfile.TemporaryFile() as data:
+        data.write(b"x" * (megabytes * 1024 * 1024))
+        data.seek(0)
+        clipboard = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i"],
+                                     stdin=data, env=env, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(1)
+        for _ in range(3):
+            subprocess.run(["xdotool", "key", "ctrl+a"], env=env, check=True, timeout=20)
+            wait_idle(program.pid)
+            started = time.monotonic()
+            subprocess.run(["xdotool", "key", "ctrl+v"], env=env, check=True, timeout=20)
+            wait_idle(program.pid)
+            busy = time.monotonic() - started - IDLE
+            print(f"| {megabytes} MB paste | {busy * 1000:.0f} ms |")
+    finally:
+        clipboard.kill()
+        clipboard.wait()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("program")
     parser.add_argument("--keys", type=int, default=60000)
+    parser.add_argument("--paste", type=int, metavar="MEGABYTES")
     args = parser.parse_args()
 
     server, display = start_xvfb()
@@ -78,6 +106,9 @@ def main():
         subprocess.run(["xdotool", "windowfocus", "--sync", found, "key", "Tab", "BackSpace"],
                        env=env, check=True, timeout=20)
         wait_idle(program.pid)
+        if args.paste:
+            measure_paste(program, env, args.paste)
+            return
         rss_before = resident_kib(program.pid)
 
         xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
