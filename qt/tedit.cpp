@@ -32,6 +32,7 @@ bool TEdit::event(QEvent *event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::MetaCall:
+    case QEvent::InputMethodQuery: // an input method asks at every key where the caret stands
         break;
     case QEvent::ShortcutOverride:
         if (!gathersTyping(static_cast<const QKeyEvent &>(*event))) {
