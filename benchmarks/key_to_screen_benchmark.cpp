@@ -92,7 +92,7 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "usage: %s [ROUNDS]\n", argv[0]);
         return 2;
     }
-    TApplication::chooseScreenScaling();
+    TApplication::prepareWindowSystem();
     TApplication application(argc, argv);
     application.CreateForm(Form1);
     Form1->show();

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Whole-process start-up of Phonatlas against the floor, both ending at their first paint.
 
-    benchmarks/startup.py BUILD_DIR [--runs N] [--platform offscreen|xcb ...]
+    benchmarks/startup.py BUILD_DIR [--runs N] [--platform offscreen|xcb|wayland ...]
 
 BUILD_DIR is a Release build with startup_probe_phonatlas and startup_probe_floor built. Each
 platform gets its own series: the two probes run alternately, so that a drift in the machine's
@@ -9,7 +9,8 @@ speed touches both alike, after a few warm-up runs of each. For every run the wa
 from spawn to exit and the peak resident set size from the kernel's accounting of the child
 (wait4). The medians and their ratios are printed as a Markdown table.
 
-xcb runs on one private Xvfb server for the whole series (Debian package xvfb).
+xcb runs on one private Xvfb server for the whole series (Debian package xvfb), wayland in one
+private headless weston drawing with pixman (Debian packages weston and qt6-wayland).
 """
 
 import argparse
@@ -63,11 +64,31 @@ def start_xvfb():
     return server, f":{number}"
 
 
+def start_weston(runtime_dir):
+    """A private headless weston; returns it and its socket's name."""
+    socket = "wayland-startup"
+    config = os.path.join(runtime_dir, "weston.ini")
+    with open(config, "w") as ini:
+        ini.write("[core]\nidle-time=0\n[shell]\npanel-position=none\n")
+    server = subprocess.Popen(
+        ["weston", "--backend=headless-backend.so", "--use-pixman", f"--socket={socket}",
+         "--width=1024", "--height=768", f"--config={config}"],
+        env=dict(os.environ, XDG_RUNTIME_DIR=runtime_dir),
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + 10
+    while not os.path.exists(os.path.join(runtime_dir, socket)):
+        if server.poll() is not None or time.monotonic() > deadline:
+            server.kill()
+            sys.exit("weston did not start")
+        time.sleep(0.05)
+    return server, socket
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build_dir")
     parser.add_argument("--runs", type=int, default=40)
-    parser.add_argument("--platform", action="append", choices=["offscreen", "xcb"])
+    parser.add_argument("--platform", action="append", choices=["offscreen", "xcb", "wayland"])
     args = parser.parse_args()
     platforms = args.platform or ["offscreen", "xcb"]
 
@@ -88,6 +109,9 @@ def main():
             server = None
             if platform == "xcb":
                 server, env["DISPLAY"] = start_xvfb()
+            elif platform == "wayland":
+                env.pop("DISPLAY", None)
+                server, env["WAYLAND_DISPLAY"] = start_weston(runtime_dir)
             try:
                 # The floor takes the main window's size as it comes out on this platform.
                 size = subprocess.run([phonatlas, "--print-size"], env=env, check=True,

@@ -14,7 +14,7 @@
 int main(int argc, char *argv[]) {
     const bool printSize = argc > 1 && std::strcmp(argv[argc - 1], "--print-size") == 0;
     std::unique_ptr<TApplication> application;
-    TApplication::chooseScreenScaling();
+    TApplication::prepareWindowSystem();
     {
         const NoDisplayGuard guard;
         application = std::make_unique<TApplication>(argc, argv);

@@ -1,9 +1,12 @@
 #include "common/scaling_rule.h"
 
+#include <algorithm>
+
 namespace phonatlas::layout {
 
 int fontHeightAt(int pixelsPerInch, int designHeight) {
-    return scaled(designHeight, pixelsPerInch, designPixelsPerInch);
+    // However small the factor, the text keeps a height.
+    return std::max(scaled(designHeight, pixelsPerInch, designPixelsPerInch), 1);
 }
 
 Scale layoutScale(int measuredTextHeight) {

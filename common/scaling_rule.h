@@ -18,7 +18,7 @@ struct Scale {
 };
 
 // The window font's height in pixels at `pixelsPerInch`, in proportion to the design resolution:
-// 11 becomes 14 at 120 pixels per inch.
+// 11 becomes 14 at 120 pixels per inch. Never below one pixel.
 int fontHeightAt(int pixelsPerInch, int designHeight = windowFontHeight);
 
 // The scale for the height of "0" measured in that font, at any resolution: a screen at the

@@ -3,6 +3,7 @@
 #include "directory/dialing_codes.h"
 #include "directory/windows1252.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace phonatlas {
@@ -60,6 +61,14 @@ SearchMatch findEntries(std::span<const std::string_view> entries, std::string_v
         return {};
     }
     return {.byName = findByName(entries, *converted), .byValue = findByValue(entries, *converted)};
+}
+
+std::size_t longestEntryLength(std::span<const std::string_view> entries) {
+    std::size_t longest = 0;
+    for (const std::string_view entry : entries) {
+        longest = std::max(longest, entry.size());
+    }
+    return longest;
 }
 
 } // namespace phonatlas

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -19,5 +20,10 @@ struct SearchMatch {
 // Windows-1252 cannot represent, or is not valid UTF-8, matches nothing. A front end selects
 // byName and then byValue, so that the value wins when both are present.
 SearchMatch findEntries(std::span<const std::string_view> entries, std::string_view text);
+
+// The length, in characters, of the longest of `entries`. A longer text matches nothing: it can
+// neither begin an entry nor equal a value. So a front end may hand the search only this many
+// characters and one more of a longer text, and get the same match.
+std::size_t longestEntryLength(std::span<const std::string_view> entries);
 
 } // namespace phonatlas

@@ -4,21 +4,25 @@
 #include "common/exceptions.h"
 #include "common/failure_text.h"
 #include "exception_display.h"
+#include "key_repeat.h"
 #include "magnifier_images.h"
 #include "qt_text.h"
 #include "screen_scaling.h"
 #include "tform.h"
+#include "window_frames.h"
 
 #include "common/product_settings.h"
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     setWindowIcon(magnifierIcon());
     installAccessibleControls();
+    askForReleasesOnlyWhenKeysAreLetGo();
     setDesktopFileName(qtText(phonatlas::product::applicationId));
     setApplicationVersion(qtText(phonatlas::product::version));
 }
 
-void TApplication::chooseScreenScaling() {
+void TApplication::prepareWindowSystem() {
+    leaveWindowFramesToTheProgram();
     // Whole multiples of the screen's resolution become the device pixel ratio; what remains
     // (120 dpi is 1.25 times 96) goes to the window's own scaling rule, which lays it out again in
     // whole pixels, so that grid lines and text stay sharp instead of being drawn at fractional
@@ -43,6 +47,7 @@ void TApplication::adoptMainForm(std::unique_ptr<TForm> form) {
 void TApplication::Run() {
     if (mainForm_) {
         mainForm_->show();
+        restoreWindowFrameSetting();
         reachedEventLoop_ = true;
         exec();
     }

@@ -15,9 +15,9 @@ public:
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
-    // How the program meets screens of other resolutions; to be called before the application
-    // object is made.
-    static void chooseScreenScaling();
+    // How the program meets screens of other resolutions and the window system; to be called
+    // before the application object is made.
+    static void prepareWindowSystem();
 
     // Builds the main window, stores it in `form` (before its creation handler runs, so that the
     // handler can use it) and keeps it until the application ends. A failure in the creation

@@ -32,6 +32,8 @@ TForm1::~TForm1() {
 
 void TForm1::FormCreate() {
     ValueListEditor1->AddStrings(phonatlas::entryTexts());
+    Edit1->setLongestSearchedText(
+        static_cast<int>(phonatlas::longestEntryLength(ValueListEditor1->Strings())));
 }
 
 void TForm1::Edit1Click() {
@@ -43,8 +45,12 @@ void TForm1::Edit1Click() {
 }
 
 void TForm1::Edit1KeyUp(int, Qt::KeyboardModifiers) {
-    const auto match =
-        phonatlas::findEntries(ValueListEditor1->Strings(), Edit1->text().toStdString());
+    // A text longer than every entry matches nothing, however long: only as much of it is
+    // converted as tells that, so that a key in a box of thousands of characters costs no more
+    // than one in a short one.
+    const auto entries = ValueListEditor1->Strings();
+    const auto searched = static_cast<qsizetype>(phonatlas::longestEntryLength(entries)) + 1;
+    const auto match = phonatlas::findEntries(entries, Edit1->text().left(searched).toStdString());
     for (const int row : phonatlas::rowsToSelect(match)) {
         ValueListEditor1->SelectRow(row);
     }

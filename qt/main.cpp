@@ -14,7 +14,7 @@ int main(int argc, char *argv[]) {
     char *qtArgv[] = {argc > 0 && argv[0] ? argv[0] : programName, nullptr};
 
     std::unique_ptr<TApplication> application;
-    TApplication::chooseScreenScaling();
+    TApplication::prepareWindowSystem();
     try {
         const NoDisplayGuard guard;
         application = std::make_unique<TApplication>(qtArgc, qtArgv);

@@ -2,76 +2,89 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
-#include <QList>
 #include <QScreen>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 namespace {
 
-struct ScreenRemainder {
-    QByteArray name; // empty where the factors are listed by the screens' order
-    int index;
-    double remainder;
-};
-
 double globalRemainder = 1;
-std::vector<ScreenRemainder> screenRemainders;
+QList<ScreenScaleFactor> screenRemainders; // in the order and with the names that Qt is given
 
-// A factor's whole part, at least 1, and the part of the factor it leaves.
+// A factor's whole part, at least 1, for Qt, and the part of the factor it leaves to the
+// window's rule. A factor that is not finite, or not above 0, is no scale at all: both are 1.
 std::pair<double, double> split(double factor) {
+    if (!std::isfinite(factor) || factor <= 0) {
+        return {1, 1};
+    }
     const double whole = std::max(1.0, std::floor(factor + 1e-6));
     return {whole, factor / whole};
 }
 
-QByteArray number(double value) {
-    return QByteArray::number(value, 'g', 12);
+QString number(double value) {
+    return QString::number(value, 'g', 12);
 }
 
 } // namespace
 
+QList<ScreenScaleFactor> parseScreenScaleFactors(QStringView factors) {
+    QList<ScreenScaleFactor> kept;
+    for (const QStringView entry : factors.split(u';')) {
+        const qsizetype equals = entry.lastIndexOf(u'=');
+        bool isNumber = false;
+        const double factor = entry.mid(equals + 1).toDouble(&isNumber);
+        if (isNumber && factor > 0) {
+            kept.append({equals < 0 ? QString() : entry.left(equals).toString(), factor});
+        }
+    }
+    return kept;
+}
+
 void keepWholeScaleFactors() {
-    bool valid = false;
-    if (const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&valid);
-        valid && factor > 0) {
+    bool isNumber = false;
+    if (const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&isNumber);
+        isNumber) {
+        // Qt takes any number here, and shows no window for one that is not finite or not above
+        // 0.
         const auto [whole, remainder] = split(factor);
         globalRemainder = remainder;
-        qputenv("QT_SCALE_FACTOR", number(whole));
+        qputenv("QT_SCALE_FACTOR", number(whole).toUtf8());
     }
-    // "factor;factor..." in the screens' order, or "name=factor;name=factor..."
     if (!qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) {
         return;
     }
-    QList<QByteArray> screens = qgetenv("QT_SCREEN_SCALE_FACTORS").split(';');
-    for (int i = 0; i < screens.size(); ++i) {
-        QByteArray &screen = screens[i];
-        const qsizetype equals = screen.lastIndexOf('=');
-        const QByteArray name = equals > 0 ? screen.left(equals) : QByteArray();
-        const double factor = screen.mid(equals + 1).toDouble(&valid);
-        if (!valid || factor <= 0) {
-            continue;
-        }
+    // Qt is given only the entries it takes, in their order, so that each keeps its position.
+    QStringList forQt;
+    screenRemainders.clear();
+    for (const auto &[name, factor] :
+         parseScreenScaleFactors(qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS"))) {
         const auto [whole, remainder] = split(factor);
-        screenRemainders.push_back({name, i, remainder});
-        screen = (equals > 0 ? name + '=' : QByteArray()) + number(whole);
+        screenRemainders.append({name, remainder});
+        forQt.append(name.isNull() ? number(whole) : name + u'=' + number(whole));
     }
-    qputenv("QT_SCREEN_SCALE_FACTORS", screens.join(';'));
+    qputenv("QT_SCREEN_SCALE_FACTORS", forQt.join(u';').toLocal8Bit());
 }
 
 double remainingScale(const QScreen *screen) {
-    double scale = globalRemainder;
     if (!screen) {
-        return scale;
+        return globalRemainder;
     }
-    const int index = static_cast<int>(QGuiApplication::screens().indexOf(screen));
-    for (const ScreenRemainder &entry : screenRemainders) {
-        if (entry.name.isEmpty() ? entry.index == index
-                                 : QString::fromLocal8Bit(entry.name) == screen->name()) {
-            scale *= entry.remainder;
+    // As Qt applies them, in order, a later entry for the same screen replacing an earlier one:
+    // an entry without a name to the screen at its position, a named one to the first screen of
+    // that name.
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    double screenRemainder = 1;
+    for (qsizetype position = 0; position < screenRemainders.size(); ++position) {
+        const auto &[name, remainder] = screenRemainders[position];
+        const auto named = std::find_if(screens.begin(), screens.end(),
+                                        [&](const QScreen *s) { return s->name() == name; });
+        if (name.isNull() ? position < screens.size() && screens[position] == screen
+                          : named != screens.end() && *named == screen) {
+            screenRemainder = remainder;
         }
     }
-    return scale;
+    return globalRemainder * screenRemainder;
 }

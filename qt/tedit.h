@@ -2,7 +2,9 @@
 
 #include "click_tracker.h"
 
+#include <QClipboard>
 #include <QLineEdit>
+#include <QTimer>
 
 // A one-line edit box that also reports clicks and key releases, and whose height follows its
 // font: the font's line height plus 8 pixels.
@@ -18,6 +20,11 @@ public:
 
     explicit TEdit(QWidget *parent = nullptr);
 
+    // The longest text a search of the box's text can match; every longer text matches nothing.
+    // Past it, characters typed faster than the box can show them are inserted together (see
+    // keyPressEvent). Until it is set, every character is inserted at once.
+    void setLongestSearchedText(int length) { longestSearchedText_ = length; }
+
 signals:
     // The left button was pressed and released inside the box.
     void clicked();
@@ -27,6 +34,7 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
@@ -36,7 +44,15 @@ protected:
 private:
     void keyReleased(const QKeyEvent &event);
     void restartUndoHistory();
+    bool gathersTyping(const QKeyEvent &press) const;
+    void insertGatheredTyping();
+    void pasteWithinLimit(QClipboard::Mode mode);
+    void insertWithinLimit(const QString &inserted);
+    void startUndoStep();
 
     ClickTracker clicks_;
     int editsSinceUndoRestart_ = 0;
+    int longestSearchedText_ = maxTextLength;
+    QString gatheredTyping_;
+    QTimer burstEnd_;
 };

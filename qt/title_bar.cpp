@@ -1,5 +1,7 @@
 #include "title_bar.h"
 
+#include "window_frames.h"
+
 #include "common/layout.h"
 
 #include <QAbstractButton>
@@ -124,9 +126,8 @@ QStyleOptionTitleBar TitleBar::titleBarOption() const {
 }
 
 bool windowSystemLeavesTitleBarToWindow() {
-    // Read as Qt reads it: a number, where anything but 0 turns the frames off.
     return QGuiApplication::platformName().startsWith(QStringLiteral("wayland")) &&
-           qEnvironmentVariableIntValue("QT_WAYLAND_DISABLE_WINDOWDECORATION") == 0;
+           !userTurnedWindowFramesOff();
 }
 
 void addTitleBar(QWidget &window) {

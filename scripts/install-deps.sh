@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     # build
-    cmake ninja-build g++ pkg-config libxcb1-dev
+    cmake ninja-build g++ pkg-config libxcb1-dev libxcb-xkb-dev
     qt6-base-dev qt6-base-dev-tools
     libgtest-dev libgmock-dev libbenchmark-dev
     # run: a sans-serif font for the window's text where Tahoma is absent

@@ -14,6 +14,7 @@ TEST(ScalingRule, ScalesTheWindowFontWithTheResolution) {
     EXPECT_EQ(fontHeightAt(144), 17); // 16.5, halves away from zero
     EXPECT_EQ(fontHeightAt(192), 22);
     EXPECT_EQ(fontHeightAt(120, 19), 24); // 23.75: the search box's own font
+    EXPECT_EQ(fontHeightAt(1), 1);        // a tiny factor still leaves text to measure
 }
 
 struct MeasuredCase {

@@ -1,8 +1,13 @@
 """Cases that only one of the windows can be held to, each with the reason the other cannot."""
 
+import os
+import re
+import subprocess
+
 from cases import expect_row, into_box_by_tab, wait
 from searches import SPECIAL_ROWS
-from support import check
+from support import TIMEOUT, Failure, check, run
+from x11 import send_close_request
 
 # case: (the window it runs against, why the other window cannot run it)
 ONLY = {
@@ -11,6 +16,9 @@ ONLY = {
                             "to listen to them"),
     "code_page": ("windows", "only Windows has an ANSI code page; the Qt window never passes "
                              "the table's text through the locale's encoding"),
+    "screen_scale_factors": ("qt", "QT_SCREEN_SCALE_FACTORS and QT_SCALE_FACTOR are Qt's own "
+                                   "settings; the Windows window takes its scale from the "
+                                   "system's resolution alone"),
 }
 
 ANNOUNCEMENTS = ["object:state-changed:selected", "object:state-changed:focused",
@@ -74,4 +82,62 @@ def case_code_page(window, facts, scale):
     expect_row(window, "row for CÔ", 55)
 
 
-CASES = {"announcements": case_announcements, "code_page": case_code_page}
+# Hostile scale factor settings and the factor a plain Qt window takes from each on this one
+# screen. Qt counts only the QT_SCREEN_SCALE_FACTORS entries it takes, and ignores a name no
+# screen has. For an infinite factor, and for a QT_SCALE_FACTOR that is not a number or not above
+# 0, Qt shows no window at all; the program shows its window unscaled.
+SCALE_FACTORS = [
+    ("QT_SCREEN_SCALE_FACTORS", "x;1.5", 1.5),
+    ("QT_SCREEN_SCALE_FACTORS", ";1.5", 1.5),
+    ("QT_SCREEN_SCALE_FACTORS", "=2.5", 1),
+    ("QT_SCREEN_SCALE_FACTORS", "=;;x=;=inf;a=1e400", 1),
+    ("QT_SCREEN_SCALE_FACTORS", "inf", 1),
+    ("QT_SCREEN_SCALE_FACTORS", "0", 1),
+    ("QT_SCREEN_SCALE_FACTORS", "-1", 1),
+    ("QT_SCREEN_SCALE_FACTORS", "nan", 1),
+    ("QT_SCALE_FACTOR", "nan", 1),
+    ("QT_SCALE_FACTOR", "0", 1),
+    ("QT_SCALE_FACTOR", "inf", 1),
+]
+
+
+def case_screen_scale_factors(window, facts, scale):
+    """A window for every scale factor setting, scaled as a plain Qt window is, within the
+    window's own scaling rule; no size that is not a number reaches a font."""
+    program = window.process.args[0]
+    client = facts.layout["client"]
+    text_height = facts.layout["designTextHeight"]
+    for variable, value, factor in SCALE_FACTORS:
+        setting = f"{variable}={value!r}"
+        process = subprocess.Popen([program], env=dict(os.environ, **{variable: value}),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        try:
+            try:
+                found = run("xdotool", "search", "--all", "--sync", "--onlyvisible", "--pid",
+                            str(process.pid), "--name", "^Phonatlas$")
+            except subprocess.TimeoutExpired:
+                raise Failure(f"no window for {setting}") from None
+            window_id = int(found.split()[0])
+            info = run("xwininfo", "-id", str(window_id))
+            size = tuple(int(re.search(rf"{field}:\s+(\d+)", info).group(1))
+                         for field in ("Width", "Height"))
+            # The window's rule scales by a whole text height over 13, so it may differ from
+            # the factor by up to half a step of 1/13 either way.
+            for got, designed in zip(size, client):
+                if abs(got / designed - factor) > 0.5 / text_height + 0.01:
+                    raise Failure(f"{setting}: client area {size}, "
+                                  f"not {designed} scaled by {factor}")
+            send_close_request(window_id)
+            check(f"exit status with {setting}", process.wait(timeout=TIMEOUT), 0)
+            errors = process.stderr.read()
+            if "Pixel size" in errors:
+                raise Failure(f"{setting}: {errors.strip()}")
+            print(f"{setting}: client area {size[0]}x{size[1]}")
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+
+
+CASES = {"announcements": case_announcements, "code_page": case_code_page,
+         "screen_scale_factors": case_screen_scale_factors}

@@ -38,6 +38,7 @@ void PrintTo(const SearchMatch &match, std::ostream *out) {
 namespace {
 
 using phonatlas::findEntries;
+using phonatlas::longestEntryLength;
 using phonatlas::SearchMatch;
 
 std::span<const std::string_view> wholeTable() {
@@ -248,6 +249,27 @@ TEST(CodeSearchRulesTest, ReadsOnlyTheEntriesItIsGiven) {
     EXPECT_EQ(findEntries(allButLast, "Zimbabwe"), none);
     EXPECT_EQ(findEntries(allButLast, "+263"), none);
     EXPECT_EQ(findEntries(wholeTable(), "+263"), byValue(254));
+}
+
+TEST(CodeSearchRulesTest, NoTextLongerThanTheLongestEntryMatches) {
+    const std::vector<std::string_view> entries = {"Ab=+1", "Longest=+123", "C"};
+    ASSERT_EQ(longestEntryLength(entries), 12U);
+    EXPECT_EQ(findEntries(entries, "longest=+123"), byName(1));
+    EXPECT_EQ(findEntries(entries, "Longest=+1234"), none);
+    EXPECT_EQ(longestEntryLength({}), 0U);
+
+    // Each entry of the real table with more text after it matches nothing, whole or cut one
+    // character past the longest entry (characters, not UTF-8 bytes): what a front end may hand
+    // the search of a longer text.
+    const std::size_t longest = longestEntryLength(wholeTable());
+    for (const std::string_view entry : wholeTable()) {
+        const std::string longer = std::string(entry) + std::string(longest, 'x');
+        EXPECT_EQ(findEntries(wholeTable(), phonatlas::windows1252ToUtf8(longer)), none) << entry;
+        EXPECT_EQ(
+            findEntries(wholeTable(), phonatlas::windows1252ToUtf8(longer.substr(0, longest + 1))),
+            none)
+            << entry;
+    }
 }
 
 } // namespace

@@ -35,6 +35,8 @@ from qt_window import Window, expect_row, run_native, states, wait_for
 from support import TIMEOUT, Failure, check, read_lines, run
 from x11 import recording_opener
 
+HOLD = 1.5  # seconds a key is held; X starts repeating after 0.66
+
 # The window's own title bar stands above the client area, as high as the style's title bar for
 # the window's 13-pixel text (Fusion's, here): the whole window is its surface, with no margins.
 TITLE_BAR = 24
@@ -120,6 +122,24 @@ def test_wayland(window, options, outer):
 
     if options.screenshot:
         run("import", "-window", outer, options.screenshot)
+
+    # A held key searches once, when it is let go, while it repeats meanwhile: on Wayland Qt
+    # makes the repeats itself.
+    run("xset", "r", "on")
+    run("xdotool", "keydown", "BackSpace")
+    try:
+        end = time.monotonic() + HOLD
+        while time.monotonic() < end:
+            rows = window.selection()[0]
+            if rows != [88]:
+                raise Failure(f"while BackSpace was held the selected rows became {rows}")
+            time.sleep(0.02)
+        text = window.box_text()
+    finally:
+        run("xdotool", "keyup", "BackSpace")
+    if text != "":
+        raise Failure(f"BackSpace did not repeat: the box holds {text!r}")
+    expect_row(window, "row after BackSpace was released", 1, "Afghanistan", "+93")
 
     # The credit link, clicked: the window stands at the output's top-left corner.
     x, y = 8 + 20, TITLE_BAR + 225 + 6

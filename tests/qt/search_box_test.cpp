@@ -4,8 +4,13 @@
 #include "test_support.h"
 #include "web_links.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QSignalSpy>
+
+#include <algorithm>
 
 namespace {
 
@@ -82,6 +87,81 @@ private slots:
         typeText(QStringLiteral("b")); // nothing goes past the bound
         QCOMPARE(searchBox().text(), longText.left(TEdit::maxTextLength));
         QCOMPARE(list().Row(), 12);
+    }
+
+    void burstIntoALongTextIsInsertedInOneStep() {
+        // Longer than every entry, so that no search matches it, but far from the limit.
+        const QString longText(200, u'z');
+        searchBox().setFocus();
+        searchBox().setText(longText);
+        list().SelectRow(12);
+        QSignalSpy changes(&searchBox(), &QLineEdit::textChanged);
+        // A burst waits in the queue as a whole, as keys from another program do.
+        constexpr int keys = 1000;
+        for (int i = 0; i < keys; ++i) {
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QCoreApplication::postEvent(
+                    &searchBox(),
+                    new QKeyEvent(type, Qt::Key_B, Qt::NoModifier, QStringLiteral("b")));
+            }
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(searchBox().text(), longText + QString(keys, u'b'));
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(list().Row(), 12);
+        // Undone as typing is, in one step.
+        searchBox().undo();
+        QCOMPARE(searchBox().text(), longText);
+        // Short texts still get each key at once.
+        clearSearchBox();
+        typeText(QStringLiteral("Zam"));
+        QCOMPARE(list().Row(), 253);
+    }
+
+    void pasteIsAnUndoStepOfItsOwn_data() {
+        QTest::addColumn<bool>("overSelection");
+        QTest::newRow("at the cursor") << false;
+        QTest::newRow("over a selection") << true;
+    }
+    void pasteIsAnUndoStepOfItsOwn() {
+        QFETCH(bool, overSelection);
+        tabIntoSearchBox();
+        typeText(QStringLiteral("Cuba"));
+        if (overSelection) {
+            pressKey(Qt::Key_Left, Qt::ShiftModifier);
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral("Zambia"));
+        pressKey(Qt::Key_V, Qt::ControlModifier, QStringLiteral("v"));
+        QCOMPARE(searchBox().text(), overSelection ? "CubZambia" : "CubaZambia");
+        typeText(QStringLiteral("x"));
+        searchBox().undo();
+        QCOMPARE(searchBox().text(), overSelection ? "CubZambia" : "CubaZambia");
+        searchBox().undo();
+        QCOMPARE(searchBox().text(), QStringLiteral("Cuba"));
+        QCOMPARE(searchBox().selectedText(), overSelection ? "a" : "");
+    }
+
+    void contextMenuPasteKeepsWhatFits() {
+        searchBox().setFocus();
+        searchBox().setText(QStringLiteral("Cuba"));
+        const QString pasted(TEdit::maxTextLength, u'x');
+        QGuiApplication::clipboard()->setText(pasted);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(4, 4),
+                                  searchBox().mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(&searchBox(), &request);
+        QWidget *menu = QApplication::activePopupWidget();
+        QVERIFY(menu != nullptr);
+        const auto actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+            return action->text().startsWith(QLineEdit::tr("&Paste"));
+        });
+        QVERIFY(paste != actions.end());
+        (*paste)->trigger();
+        menu->close();
+        QCOMPARE(searchBox().text(),
+                 QStringLiteral("Cuba") + pasted.left(TEdit::maxTextLength - 4));
+        searchBox().undo(); // the paste alone
+        QCOMPARE(searchBox().text(), QStringLiteral("Cuba"));
     }
 
     void heldKeySearchesOnceAtItsLastRelease() {

@@ -64,7 +64,7 @@ inline void typeText(const QString &text) {
 #define PHONATLAS_TEST_MAIN(TestClass)                                                             \
     int main(int argc, char *argv[]) {                                                             \
         QApplication::setStyle(QStringLiteral("Fusion"));                                          \
-        TApplication::chooseScreenScaling();                                                       \
+        TApplication::prepareWindowSystem();                                                       \
         TApplication application(argc, argv);                                                      \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
