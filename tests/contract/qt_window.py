@@ -43,7 +43,7 @@ def extents(accessible):
     return x, y, width, height
 
 
-class Window:
+class Window(x11.PointerAndKeys):
     """The running program, its window and its controls as a screen reader sees them."""
 
     platform = "qt"
@@ -258,25 +258,6 @@ class Window:
     def to_screen(self, x, y):
         left, top = self.client_geometry()[:2]
         return (left + x * self.pixel_ratio, top + y * self.pixel_ratio)
-
-    def move(self, x, y):
-        run("xdotool", "mousemove", *map(str, self.to_screen(x, y)))
-
-    def click_at(self, x, y):
-        self.move(x, y)
-        run("xdotool", "click", "1")
-
-    def key(self, *keys):
-        run("xdotool", "key", *keys)
-
-    def type(self, text):
-        run("xdotool", "type", "--delay", "40", "--", text)
-
-    def wheel(self, x, y, notches):
-        """Turns the wheel over that place: notches down, or up where negative."""
-        self.move(x, y)
-        run("xdotool", "click", "--repeat", str(abs(notches)), "--delay", "20",
-            "5" if notches > 0 else "4")
 
     def minimise(self):
         x11.send_client_message(self.id, "WM_CHANGE_STATE", [3])  # IconicState

@@ -9,6 +9,7 @@ import os
 import subprocess
 
 from support import TIMEOUT, Failure, check, run, wait_for
+from x11 import PointerAndKeys
 
 
 # Window and control styles (winuser.h, commctrl.h)
@@ -73,7 +74,7 @@ class Inspector:
         self.process.wait(timeout=TIMEOUT)
 
 
-class Window:
+class Window(PointerAndKeys):
     """The running program, its inspector and where its controls are on the screen."""
 
     platform = "windows"
@@ -178,24 +179,6 @@ class Window:
 
     def to_screen(self, x, y):
         return (self.origin[0] + x, self.origin[1] + y)
-
-    def move(self, x, y):
-        run("xdotool", "mousemove", *map(str, self.to_screen(x, y)))
-
-    def click_at(self, x, y):
-        self.move(x, y)
-        run("xdotool", "click", "1")
-
-    def key(self, *keys):
-        run("xdotool", "key", *keys)
-
-    def type(self, text):
-        run("xdotool", "type", "--delay", "40", "--", text)
-
-    def wheel(self, x, y, notches):
-        self.move(x, y)
-        run("xdotool", "click", "--repeat", str(abs(notches)), "--delay", "20",
-            "5" if notches > 0 else "4")
 
     # With no window manager, Wine draws the frame: its minimise button and the taskbar's
     # restore send the window these system commands.

@@ -1,5 +1,6 @@
-"""The X server both windows are shown on: client messages as a window manager or pager sends
-them, the clipboard, a window manager on demand, and a recording web-page opener."""
+"""The X server both windows are shown on: the pointer and keyboard as xdotool works them, client
+messages as a window manager or pager sends them, the clipboard, a window manager on demand, and
+a recording web-page opener."""
 
 import ctypes
 import os
@@ -7,6 +8,33 @@ import re
 import subprocess
 
 from support import TIMEOUT, Failure, run, wait_for
+
+
+class PointerAndKeys:
+    """What the user does with the pointer and the keyboard, through xdotool, at places given in
+    the window's client coordinates; a driver says where those are on the screen (to_screen)."""
+
+    def to_screen(self, x, y):
+        raise NotImplementedError
+
+    def move(self, x, y):
+        run("xdotool", "mousemove", *map(str, self.to_screen(x, y)))
+
+    def click_at(self, x, y):
+        self.move(x, y)
+        run("xdotool", "click", "1")
+
+    def key(self, *keys):
+        run("xdotool", "key", *keys)
+
+    def type(self, text):
+        run("xdotool", "type", "--delay", "40", "--", text)
+
+    def wheel(self, x, y, notches):
+        """Turns the wheel over that place: notches down, or up where negative."""
+        self.move(x, y)
+        run("xdotool", "click", "--repeat", str(abs(notches)), "--delay", "20",
+            "5" if notches > 0 else "4")
 
 
 def send_client_message(window_id, message_type, data, to_root=True):
