@@ -14,6 +14,7 @@
 
 #include "application.h"
 #include "form1.h"
+#include "shown_window.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -108,16 +109,10 @@ int main(int argc, char *argv[]) {
     }
     TApplication::prepareWindowSystem();
     TApplication application(argc, argv);
-    application.CreateForm(Form1);
-    Form1->show();
-    if (!QTest::qWaitForWindowExposed(Form1)) {
-        std::fprintf(stderr, "the window was not shown\n");
+    if (!showWindowForTyping(application)) {
         return 1;
     }
-    Form1->activateWindow();
     TEdit &box = *Form1->Edit1;
-    box.setFocus();
-    box.clear();
     settle();
 
     std::printf("| input | ms until handled and painted | MB allocated | allocations | RSS KiB "

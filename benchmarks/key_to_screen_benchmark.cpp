@@ -12,6 +12,7 @@
 
 #include "application.h"
 #include "form1.h"
+#include "shown_window.h"
 
 #include <QElapsedTimer>
 #include <QPaintEvent>
@@ -94,15 +95,9 @@ int main(int argc, char *argv[]) {
     }
     TApplication::prepareWindowSystem();
     TApplication application(argc, argv);
-    application.CreateForm(Form1);
-    Form1->show();
-    if (!QTest::qWaitForWindowExposed(Form1)) {
-        std::fprintf(stderr, "the window was not shown\n");
+    if (!showWindowForTyping(application)) {
         return 1;
     }
-    Form1->activateWindow();
-    Form1->Edit1->setFocus();
-    Form1->Edit1->clear();
     TValueListEditor &list = *Form1->ValueListEditor1;
     RowPaintWatcher watcher(list);
 
