@@ -47,10 +47,9 @@ void TForm1::Edit1Click() {
 void TForm1::Edit1KeyUp(int, Qt::KeyboardModifiers) {
     // A text longer than every entry matches nothing, however long: only as much of it is
     // converted as tells that, so that a key in a box of thousands of characters costs no more
-    // than one in a short one.
-    const auto entries = ValueListEditor1->Strings();
-    const auto searched = static_cast<qsizetype>(phonatlas::longestEntryLength(entries)) + 1;
-    const auto match = phonatlas::findEntries(entries, Edit1->text().left(searched).toStdString());
+    // than one in a short one. The longest entry was measured once, when the list was filled.
+    const QString searched = Edit1->text().left(Edit1->longestSearchedText() + 1);
+    const auto match = phonatlas::findEntries(ValueListEditor1->Strings(), searched.toStdString());
     for (const int row : phonatlas::rowsToSelect(match)) {
         ValueListEditor1->SelectRow(row);
     }

@@ -24,6 +24,7 @@ public:
     // Past it, characters typed faster than the box can show them are inserted together (see
     // keyPressEvent). Until it is set, every character is inserted at once.
     void setLongestSearchedText(int length) { longestSearchedText_ = length; }
+    int longestSearchedText() const { return longestSearchedText_; }
 
 signals:
     // The left button was pressed and released inside the box.
