@@ -1,6 +1,7 @@
 #include "exception_display.h"
 
 #include "common/application_title.h"
+#include "title_bar.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -13,5 +14,8 @@ void showErrorBox(std::string_view text) {
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText); // the message exactly as written, markup and all
+    if (windowSystemLeavesTitleBarToWindow()) {
+        addTitleBar(box); // the caption, where the window system draws none
+    }
     box.exec();
 }

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QStyleOptionTitleBar>
 #include <QStylePainter>
@@ -37,11 +38,13 @@ protected:
 
 } // namespace
 
-TitleBar::TitleBar(QWidget &window)
-    : QWidget(&window), minimiseButton_(new TitleBarButton(*this, QStringLiteral("Minimise"))),
-      closeButton_(new TitleBarButton(*this, QStringLiteral("Close"))) {
+TitleBar::TitleBar(QWidget &window, Buttons buttons)
+    : QWidget(&window), closeButton_(new TitleBarButton(*this, QStringLiteral("Close"))) {
     setAccessibleName(QStringLiteral("Title bar"));
-    connect(minimiseButton_, &QAbstractButton::clicked, &window, &QWidget::showMinimized);
+    if (buttons == Buttons::minimiseAndClose) {
+        minimiseButton_ = new TitleBarButton(*this, QStringLiteral("Minimise"));
+        connect(minimiseButton_, &QAbstractButton::clicked, &window, &QWidget::showMinimized);
+    }
     connect(closeButton_, &QAbstractButton::clicked, &window, &QWidget::close);
     window.installEventFilter(this);
 }
@@ -58,6 +61,11 @@ QSize TitleBar::sizeHint() const {
 
 bool TitleBar::eventFilter(QObject *watched, QEvent *event) {
     switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == window()) {
+            setGeometry(0, 0, window()->width(), sizeHint().height());
+        }
+        break;
     case QEvent::WindowTitleChange:
     case QEvent::WindowIconChange:
     case QEvent::ActivationChange:
@@ -84,8 +92,10 @@ void TitleBar::mousePressEvent(QMouseEvent *event) {
 
 void TitleBar::resizeEvent(QResizeEvent *) {
     const QStyleOptionTitleBar option = titleBarOption();
-    minimiseButton_->setGeometry(
-        style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarMinButton, this));
+    if (minimiseButton_) {
+        minimiseButton_->setGeometry(style()->subControlRect(QStyle::CC_TitleBar, &option,
+                                                             QStyle::SC_TitleBarMinButton, this));
+    }
     closeButton_->setGeometry(style()->subControlRect(QStyle::CC_TitleBar, &option,
                                                       QStyle::SC_TitleBarCloseButton, this));
 }
@@ -98,13 +108,19 @@ QStyleOptionTitleBar TitleBar::titleBarOption() const {
     option.rect = rect();
     option.text = window()->windowTitle();
     option.icon = window()->windowIcon();
-    option.titleBarFlags =
-        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
-    option.subControls = QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarSysMenu |
-                         QStyle::SC_TitleBarMinButton | QStyle::SC_TitleBarCloseButton;
+    option.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    option.subControls =
+        QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarSysMenu | QStyle::SC_TitleBarCloseButton;
+    if (minimiseButton_) {
+        option.titleBarFlags |= Qt::WindowMinimizeButtonHint;
+        option.subControls |= QStyle::SC_TitleBarMinButton;
+    }
     for (const auto &[button, control] :
          {std::pair{minimiseButton_, QStyle::SC_TitleBarMinButton},
           std::pair{closeButton_, QStyle::SC_TitleBarCloseButton}}) {
+        if (!button) {
+            continue;
+        }
         if (button->isDown()) {
             option.activeSubControls = control;
             option.state |= QStyle::State_Sunken;
@@ -131,16 +147,27 @@ bool windowSystemLeavesTitleBarToWindow() {
 }
 
 void addTitleBar(QWidget &window) {
+    const Qt::WindowFlags flags = window.windowFlags();
     const QList<QWidget *> controls = window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    auto *bar = new TitleBar(window);
+    auto *bar = new TitleBar(window, flags.testFlag(Qt::WindowMinimizeButtonHint)
+                                         ? TitleBar::Buttons::minimiseAndClose
+                                         : TitleBar::Buttons::close);
     const int height = bar->sizeHint().height();
-    for (QWidget *control : controls) {
-        control->move(control->x(), control->y() + height);
+    if (QLayout *layout = window.layout()) {
+        // The layout places the controls and sizes the window (a dialog sizes itself to its
+        // text when it is shown).
+        QMargins margins = layout->contentsMargins();
+        margins.setTop(margins.top() + height);
+        layout->setContentsMargins(margins);
+    } else {
+        for (QWidget *control : controls) {
+            control->move(control->x(), control->y() + height);
+        }
+        window.setFixedSize(window.width(), window.height() + height);
     }
     bar->setGeometry(0, 0, window.width(), height);
     // First among the window's children, so that a screen reader meets it first too.
     bar->lower();
-    // Only the window type: Qt gives a window with any button hint a frame.
-    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    window.setFixedSize(window.width(), window.height() + height);
+    // Only the window's type: Qt gives a window with any button hint a frame.
+    window.setWindowFlags((flags & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
 }

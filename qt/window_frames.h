@@ -4,8 +4,7 @@
 // never with OpenGL. Qt's Wayland platform, to decide whether it may draw a frame around a
 // window, loads its EGL client integration and with it the graphics driver (some 50 MB, most of
 // the program's memory there), even for a window that asks for no frame. Turning Qt's frames
-// off spares that. Qt's dialogs, the error box among them, then show without Qt's frame on
-// Wayland.
+// off spares that; the error box draws the window's own title bar instead (title_bar.h).
 // To be called before the application object is made.
 void leaveWindowFramesToTheProgram();
 

@@ -2,6 +2,7 @@
 
 Usage: wayland_test.py nested --program PATH --about-url URL [--screenshot FILE]
        wayland_test.py headless --program PATH
+       wayland_test.py program --program PATH
 
 Runs inside a private X server and session bus (xvfb_session.sh). Weston runs nested in the X
 server (its X11 back end), on an output exactly as large as the window with its title bar, so
@@ -16,6 +17,9 @@ for (a move, a minimise; never a maximise or a resize).
 The headless case runs weston without any display (its headless back end, drawing with pixman),
 as on a server: the window starts, the accessibility tree shows its start state, and weston's
 own screenshot tool (which needs weston's --debug) takes a picture of it.
+
+The program case runs PATH, a Qt test program, in a headless weston on Qt's Wayland platform
+and passes its exit status on: for what only a test inside the program can reach (the error box).
 
 Where weston cannot start, the test is skipped (exit status 77).
 """
@@ -199,9 +203,15 @@ def test_headless(window, options, runtime_dir, environment):
     window.check_running()
 
 
+def test_program(options, environment):
+    status = subprocess.run([options.program], env=environment, timeout=TIMEOUT * 2).returncode
+    if status != 0:
+        raise Failure(f"{options.program} ended with status {status}")
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("case", choices=["nested", "headless"])
+    parser.add_argument("case", choices=["nested", "headless", "program"])
     parser.add_argument("--program", required=True)
     parser.add_argument("--links-program")
     parser.add_argument("--screenshot")
@@ -216,21 +226,25 @@ def main():
         os.chmod(runtime_dir, 0o700)
         options.opened_record, environment = recording_opener(runtime_dir)
         try:
-            headless = options.case == "headless"
+            headless = options.case != "nested"
             started = start_weston(runtime_dir, "wayland-phonatlas", headless)
             if started is None:
                 print("SKIPPED: weston could not start here", file=sys.stderr)
                 sys.exit(SKIP)
             weston, outer = started
             environment.update(XDG_RUNTIME_DIR=runtime_dir, WAYLAND_DISPLAY="wayland-phonatlas",
-                               QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client")
-            options.log = os.path.join(runtime_dir, "requests.log")
-            with open(options.log, "w") as log:
-                window = WaylandWindow(options.program, environment=environment, stderr=log)
-            if headless:
-                test_headless(window, options, runtime_dir, environment)
+                               QT_QPA_PLATFORM="wayland")
+            if options.case == "program":
+                test_program(options, environment)
             else:
-                test_wayland(window, options, outer)
+                environment.update(WAYLAND_DEBUG="client")
+                options.log = os.path.join(runtime_dir, "requests.log")
+                with open(options.log, "w") as log:
+                    window = WaylandWindow(options.program, environment=environment, stderr=log)
+                if headless:
+                    test_headless(window, options, runtime_dir, environment)
+                else:
+                    test_wayland(window, options, outer)
         except (Failure, subprocess.TimeoutExpired) as error:
             print(f"FAILED: wayland {options.case}: {error}", file=sys.stderr)
             sys.exit(1)
