@@ -312,15 +312,6 @@ class Window(x11.PointerAndKeys):
                   f"Opens the maker's {page} page in the web browser")
             check(f"{page} link's actions", link.queryAction().nActions, 1)
 
-    def mouse(self, direction):
-        run("xdotool", f"mouse{direction}", "1")
-
-    def key_down(self, key):
-        run("xdotool", "keydown", key)
-
-    def key_up(self, key):
-        run("xdotool", "keyup", key)
-
     def listen_to_keys(self):
         """Listens to every key as a screen reader does, which makes Qt hand each key event to
         the listener first: the held key must search once all the same."""

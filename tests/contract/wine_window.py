@@ -252,15 +252,6 @@ class Window(PointerAndKeys):
         for label, which in zip(self.state()["statics"][1:], ("credit", "contact")):
             check(f"{which} link reports clicks", label["style"] & SS_NOTIFY, SS_NOTIFY)
 
-    def mouse(self, direction):
-        run("xdotool", f"mouse{direction}", "1")
-
-    def key_down(self, key):
-        run("xdotool", "keydown", key)
-
-    def key_up(self, key):
-        run("xdotool", "keyup", key)
-
     def listen_to_keys(self):
         pass  # no screen reader's key listener stands between Wine and the window
 

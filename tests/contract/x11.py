@@ -24,8 +24,18 @@ class PointerAndKeys:
         self.move(x, y)
         run("xdotool", "click", "1")
 
+    def mouse(self, direction):
+        """Presses ("down") or lets go ("up") the left button where the pointer stands."""
+        run("xdotool", f"mouse{direction}", "1")
+
     def key(self, *keys):
         run("xdotool", "key", *keys)
+
+    def key_down(self, key):
+        run("xdotool", "keydown", key)
+
+    def key_up(self, key):
+        run("xdotool", "keyup", key)
 
     def type(self, text):
         run("xdotool", "type", "--delay", "40", "--", text)
