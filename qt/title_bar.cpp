@@ -148,7 +148,6 @@ bool windowSystemLeavesTitleBarToWindow() {
 
 void addTitleBar(QWidget &window) {
     const Qt::WindowFlags flags = window.windowFlags();
-    const QList<QWidget *> controls = window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     auto *bar = new TitleBar(window, flags.testFlag(Qt::WindowMinimizeButtonHint)
                                          ? TitleBar::Buttons::minimiseAndClose
                                          : TitleBar::Buttons::close);
@@ -160,8 +159,10 @@ void addTitleBar(QWidget &window) {
         margins.setTop(margins.top() + height);
         layout->setContentsMargins(margins);
     } else {
-        for (QWidget *control : controls) {
-            control->move(control->x(), control->y() + height);
+        for (QWidget *control : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (control != bar) {
+                control->move(control->x(), control->y() + height);
+            }
         }
         window.setFixedSize(window.width(), window.height() + height);
     }
