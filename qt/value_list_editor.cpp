@@ -6,6 +6,7 @@
 #include "common/column_width_rule.h"
 #include "common/copied_code.h"
 #include "common/layout.h"
+#include "common/row_announcement.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -214,9 +215,8 @@ void TValueListEditor::currentChanged(const QModelIndex &current, const QModelIn
     if (!announcer_) {
         announcer_ = new RowAnnouncer(window());
     }
-    const QString name = model_.data(current.siblingAtColumn(0), Qt::DisplayRole).toString();
-    const QString value = model_.data(current.siblingAtColumn(1), Qt::DisplayRole).toString();
-    announcer_->announce(name.isEmpty() ? value : name + u' ' + value);
+    announcer_->announce(
+        QString::fromStdString(phonatlas::rowAnnouncement(model_.string(current.row()))));
 }
 
 void TValueListEditor::focusInEvent(QFocusEvent *event) {
