@@ -11,6 +11,16 @@ inline constexpr std::string_view placeholder = "Search...";
 inline constexpr std::string_view nameTitle = "Country Name";
 inline constexpr std::string_view valueTitle = "Dialing Code";
 
+// What a screen reader calls the controls that show no name of their own, and what it says each
+// link does.
+inline constexpr std::string_view searchBoxName = "Search";
+inline constexpr std::string_view listName = "Dialing codes";
+inline constexpr std::string_view pictureName = "Magnifier";
+inline constexpr std::string_view creditLinkDescription =
+    "Opens the maker's about page in the web browser";
+inline constexpr std::string_view contactLinkDescription =
+    "Opens the maker's contact page in the web browser";
+
 // Whether the search box's text (UTF-8) is still the placeholder, which a click clears: equal
 // byte for byte, case and blanks included.
 bool isPlaceholder(std::string_view boxText);

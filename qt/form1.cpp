@@ -18,6 +18,11 @@ TForm1::TForm1(QWidget *parent) : TForm(parent) {
     Edit1->setText(qtText(phonatlas::texts::placeholder));
     Label2->setCaption(qtText(phonatlas::texts::creditCaption()));
     Label3->setCaption(qtText(phonatlas::texts::contactCaption()));
+    ValueListEditor1->setAccessibleName(qtText(phonatlas::texts::listName));
+    Edit1->setAccessibleName(qtText(phonatlas::texts::searchBoxName));
+    Image1->setAccessibleName(qtText(phonatlas::texts::pictureName));
+    Label2->setAccessibleDescription(qtText(phonatlas::texts::creditLinkDescription));
+    Label3->setAccessibleDescription(qtText(phonatlas::texts::contactLinkDescription));
     // The picture is drawn from the magnifier's built-in images in every size, so that each
     // screen gets the one that suits it; a form description could hold only one image file.
     Image1->setPicture(magnifierIcon());
