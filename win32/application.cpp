@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <objbase.h>
+
 #include <exception>
 
 namespace phonatlas::win32 {
@@ -25,6 +27,15 @@ std::wstring applicationTitle() {
     const std::size_t slash = path.find_last_of(L"\\/");
     const std::wstring fileName = slash == std::wstring::npos ? path : path.substr(slash + 1);
     return widen(phonatlas::applicationTitle(narrow(fileName)));
+}
+
+ComApartment::ComApartment()
+    : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+
+ComApartment::~ComApartment() {
+    if (initialised_) {
+        CoUninitialize();
+    }
 }
 
 int run(HWND mainWindow, int showCommand) {

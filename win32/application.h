@@ -10,6 +10,19 @@ namespace phonatlas::win32 {
 // character after the first in lower case: the caption of the error box.
 std::wstring applicationTitle();
 
+// The window thread's COM apartment, which screen readers' requests to the controls' accessible
+// objects come in through, for as long as it lives. Without it the window still works, unnamed.
+class ComApartment {
+public:
+    ComApartment();
+    ComApartment(const ComApartment &) = delete;
+    ComApartment &operator=(const ComApartment &) = delete;
+    ~ComApartment();
+
+private:
+    bool initialised_;
+};
+
 // Shows the main window as the start-up show command asks and runs the message loop until the
 // window is closed; Tab and Shift+Tab move the focus between its controls. Returns 0.
 int run(HWND mainWindow, int showCommand);

@@ -46,8 +46,8 @@ TForm1::~TForm1() {
     }
 }
 
-void TForm1::attachControl(int id, HWND created) {
-    switch (id) {
+void TForm1::attachControl(const ControlDescription &control, HWND created) {
+    switch (control.id) {
     case valueListEditor1Id:
         ValueListEditor1.attach(created, layout::rowHeight, layout::nameColumnWidth);
         break;
@@ -61,16 +61,16 @@ void TForm1::attachControl(int id, HWND created) {
         };
         break;
     case image1Id:
-        Image1.attach(created, instance());
+        Image1.attach(created, instance(), control.accessibleName);
         break;
     case label2Id:
-        Label2.attach(created);
+        Label2.attach(created, control.accessibleDescription);
         Label2.OnClick = [this] {
             Label2Click();
         };
         break;
     case label3Id:
-        Label3.attach(created);
+        Label3.attach(created, control.accessibleDescription);
         Label3.OnClick = [this] {
             Label3Click();
         };

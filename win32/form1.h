@@ -33,7 +33,7 @@ public:
     void Label3Click();
 
 protected:
-    void attachControl(int id, HWND created) override;
+    void attachControl(const ControlDescription &control, HWND created) override;
     TControl *controlWithId(int id) override;
 };
 

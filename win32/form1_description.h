@@ -24,6 +24,9 @@ struct ControlDescription {
     layout::Rect bounds; // client pixels at 96 dpi; a width of 0 is sized to the text
     std::string text;    // UTF-8
     FontRole font;
+    // What a screen reader calls the control and says it does, where its text does not tell.
+    std::string accessibleName = {};
+    std::string accessibleDescription = {};
 };
 
 inline constexpr int valueListEditor1Id = 101;

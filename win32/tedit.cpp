@@ -1,6 +1,7 @@
 #include "tedit.h"
 
 #include "application.h"
+#include "wide_text.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -21,10 +22,7 @@ void TEdit::attach(HWND handle) {
 }
 
 std::wstring TEdit::Text() const {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle_)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()))));
-    return text;
+    return windowText(handle_);
 }
 
 void TEdit::SetText(std::wstring_view text) {

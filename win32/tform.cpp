@@ -6,6 +6,8 @@
 #include "common/scaling_rule.h"
 #include "wide_text.h"
 
+#include <commctrl.h>
+
 namespace phonatlas::win32 {
 
 namespace {
@@ -62,6 +64,21 @@ SIZE textSize(HFONT font, std::wstring_view text) {
     return size;
 }
 
+// The system's standard accessible objects name an edit by the static text before it in creation
+// order, and a list view by its own window text, which the list does not show. A control named
+// that way keeps the system's own object for it, rows and all, and on Windows UI Automation's own
+// support for the control, on which Narrator relies.
+bool takesNameFromLabel(const ControlDescription &control) {
+    return !control.accessibleName.empty() && std::wstring_view(control.className) == WC_EDITW;
+}
+
+std::wstring windowTextFor(const ControlDescription &control) {
+    if (!control.accessibleName.empty() && std::wstring_view(control.className) == WC_LISTVIEWW) {
+        return widen(control.accessibleName);
+    }
+    return widen(control.text);
+}
+
 void registerWindowClass(HINSTANCE instance, const wchar_t *className, WNDPROC procedure) {
     WNDCLASSEXW existing{};
     existing.cbSize = sizeof existing;
@@ -114,7 +131,14 @@ void TForm::create(std::span<const ControlDescription> controls, std::wstring_vi
             throw Exception("The main window cannot be created");
         }
         for (const ControlDescription &control : description_) {
-            const std::wstring text = widen(control.text);
+            // A label that is never shown: only screen readers read it.
+            if (takesNameFromLabel(control) &&
+                !CreateWindowExW(0, WC_STATICW, widen(control.accessibleName).c_str(),
+                                 WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, handle_, nullptr, instance_,
+                                 nullptr)) {
+                throw Exception("A control of the main window cannot be created");
+            }
+            const std::wstring text = windowTextFor(control);
             HWND created = CreateWindowExW(
                 control.exStyle, control.className, text.c_str(), control.style, 0, 0, 0, 0,
                 handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_,
@@ -122,7 +146,7 @@ void TForm::create(std::span<const ControlDescription> controls, std::wstring_vi
             if (!created) {
                 throw Exception("A control of the main window cannot be created");
             }
-            attachControl(control.id, created);
+            attachControl(control, created);
         }
         applyLayout(windowDpi(handle_));
     } catch (...) {

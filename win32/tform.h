@@ -30,7 +30,7 @@ protected:
     // window's resolution. Throws when the system cannot create them.
     void create(std::span<const ControlDescription> controls, std::wstring_view caption);
     // Binds a created control to the form's member for it.
-    virtual void attachControl(int id, HWND created) = 0;
+    virtual void attachControl(const ControlDescription &control, HWND created) = 0;
     // The form's member for the control with this id, or nothing for a control that needs no
     // messages of its own. Asked before the control is attached too: a list view measures its
     // rows while it is being created.

@@ -1,6 +1,9 @@
 #include "timage.h"
 
 #include "resource_ids.h"
+#include "wide_text.h"
+
+#include <utility>
 
 namespace phonatlas::win32 {
 
@@ -10,9 +13,14 @@ TImage::~TImage() {
     }
 }
 
-void TImage::attach(HWND handle, HINSTANCE instance) {
+void TImage::attach(HWND handle, HINSTANCE instance, std::string_view name) {
     handle_ = handle;
     instance_ = instance;
+    AccessibleFacts facts;
+    facts.role = ROLE_SYSTEM_GRAPHIC;
+    facts.removedStates = STATE_SYSTEM_FOCUSABLE;
+    facts.name = widen(name);
+    accessible_.attach(handle_, std::move(facts));
 }
 
 void TImage::changeScale(const layout::Scale &, int pixelsPerInch) {

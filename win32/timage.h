@@ -1,17 +1,20 @@
 #pragma once
 
+#include "accessible_window.h"
 #include "tcontrol.h"
+
+#include <string_view>
 
 namespace phonatlas::win32 {
 
 // The picture control: the magnifier drawn unscaled at its top-left corner, in the size of the
-// desktop's standard icon at the window's resolution; takes no focus and handles no event.
+// desktop's standard icon at the window's resolution; takes no focus and handles no event. A
+// screen reader meets it as a graphic with the name given.
 class TImage : public TControl {
 public:
     ~TImage() override;
 
-    void attach(HWND handle, HINSTANCE instance);
-    HICON Picture() const { return picture_; }
+    void attach(HWND handle, HINSTANCE instance, std::string_view name);
 
     std::optional<LRESULT> notified(UINT message, WPARAM wParam, LPARAM lParam) override;
     void changeScale(const layout::Scale &scale, int pixelsPerInch) override;
@@ -19,6 +22,7 @@ public:
 private:
     HINSTANCE instance_ = nullptr;
     HICON picture_ = nullptr;
+    AccessibleWindow accessible_;
 };
 
 } // namespace phonatlas::win32

@@ -2,6 +2,9 @@
 
 #include "common/layout.h"
 #include "common/text_contrast.h"
+#include "wide_text.h"
+
+#include <utility>
 
 #include <commctrl.h>
 
@@ -30,9 +33,18 @@ TLabel::~TLabel() {
     }
 }
 
-void TLabel::attach(HWND handle) {
+void TLabel::attach(HWND handle, std::string_view description) {
     handle_ = handle;
     SetWindowSubclass(handle_, labelProc, 0, reinterpret_cast<DWORD_PTR>(this));
+
+    AccessibleFacts facts;
+    facts.role = ROLE_SYSTEM_LINK;
+    facts.addedStates = STATE_SYSTEM_LINKED;
+    facts.removedStates = STATE_SYSTEM_FOCUSABLE; // a link takes no focus
+    facts.namedByText = true;                     // the caption
+    facts.description = widen(description);
+    facts.clickAction = L"Jump"; // a link's action, in MSAA's words
+    accessible_.attach(handle_, std::move(facts));
 }
 
 std::optional<LRESULT> TLabel::notified(UINT message, WPARAM wParam, LPARAM) {

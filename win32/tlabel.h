@@ -1,20 +1,24 @@
 #pragma once
 
+#include "accessible_window.h"
 #include "tcontrol.h"
 
 #include <windows.h>
 
 #include <functional>
+#include <string_view>
 
 namespace phonatlas::win32 {
 
 // A link label: a static text that takes no focus, shows the hand pointer, reports clicks, and
-// draws its caption in a link colour that reads on the colour scheme.
+// draws its caption in a link colour that reads on the colour scheme. A screen reader meets it as
+// a link named by its caption, described as `description` says, whose default action, "Jump", is
+// a click.
 class TLabel : public TControl {
 public:
     ~TLabel() override;
 
-    void attach(HWND handle);
+    void attach(HWND handle, std::string_view description);
 
     std::function<void()> OnClick;
 
@@ -22,6 +26,8 @@ public:
 
 private:
     static LRESULT CALLBACK labelProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+
+    AccessibleWindow accessible_;
 };
 
 } // namespace phonatlas::win32

@@ -4,6 +4,7 @@
 #include "common/column_width_rule.h"
 #include "common/copied_code.h"
 #include "common/layout.h"
+#include "common/row_announcement.h"
 #include "common/texts.h"
 #include "directory/dialing_codes.h"
 #include "directory/windows1252.h"
@@ -111,6 +112,11 @@ void TValueListEditor::SelectRow(int row) {
     setItemState(handle_, row - 1, LVIS_SELECTED | LVIS_FOCUSED);
     SendMessageW(handle_, LVM_SETSELECTIONMARK, 0, row - 1);
     SendMessageW(handle_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row - 1), FALSE);
+    // A move by the list's own keys or clicks is the list view's to tell, as it has the focus.
+    if (GetFocus() != handle_) {
+        announcer_.announce(GetParent(handle_),
+                            widen(rowAnnouncement(strings_[static_cast<std::size_t>(row) - 1])));
+    }
 }
 
 void TValueListEditor::giveDisplayInfo(NMLVDISPINFOW &request) const {

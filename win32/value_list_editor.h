@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/wheel_rows.h"
+#include "row_announcer.h"
 #include "tcontrol.h"
 
 #include <windows.h>
@@ -34,7 +35,8 @@ public:
     int RowCount() const { return static_cast<int>(strings_.size()) + 1; }
     int Row() const; // the current row
     // Makes `row` current and scrolls it whole into view by the least movement; nothing happens
-    // when it already is the current row.
+    // when it already is the current row. While the list lacks the keyboard focus, screen readers
+    // are told the new row, as they follow the list's own selection only where they are.
     void SelectRow(int row);
 
     // The list's part of the form's drawing and notifications: the rows' height and drawing,
@@ -69,6 +71,7 @@ private:
     std::vector<std::wstring> names_;
     std::vector<std::wstring> values_;
     WheelRows wheel_;
+    RowAnnouncer announcer_;
     bool applyingRule_ = false;
     // The column widths as the rule last left them, for drawing the rows: asking the list for
     // them once per row cost a third of a repaint under Wine.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
 
@@ -10,5 +12,8 @@ std::wstring widen(std::string_view utf8);
 
 // UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
 std::string narrow(std::wstring_view utf16);
+
+// A window's whole text: a control's caption or contents.
+std::wstring windowText(HWND window);
 
 } // namespace phonatlas::win32

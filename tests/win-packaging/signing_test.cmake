@@ -40,7 +40,7 @@ set(all_output "")
 # packages-NAME; stores cpack's exit status and output in status and output.
 function(package_with name)
     execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${scratch}/build" -G Ninja
-        "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}" -DCMAKE_BUILD_TYPE=Release
+        "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}" -DCMAKE_BUILD_TYPE=MinSizeRel
         -DPHONATLAS_BUILD_QT=OFF -DPHONATLAS_BUILD_BENCHMARKS=OFF ${ARGN}
         RESULT_VARIABLE configured OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT configured STREQUAL "0")

@@ -1,5 +1,6 @@
 // The window in process: TForm1 driven with real input messages through the program's own
 // message dispatch, for what only the inside can provoke or see.
+#include "accessible_object.h"
 #include "application.h"
 #include "box_watcher.h"
 #include "common/exceptions.h"
@@ -9,6 +10,7 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <cstdint>
 #include <functional>
@@ -284,6 +286,78 @@ TEST_F(Form1Test, WheelMovesTheRowAndTypingInTheListDoesNothing) {
         pumpMessages();
         EXPECT_EQ(form().ValueListEditor1.Row(), 3) << static_cast<char>(typed);
     }
+}
+
+// What a screen reader reads through a window's accessible object, in this process.
+struct ReadAccessible {
+    HRESULT result;
+    std::wstring name;
+};
+
+ReadAccessible accessibleName(IAccessible *object) {
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    const HRESULT result = object->get_accName(self, &name);
+    ReadAccessible read{result, name ? std::wstring(name, SysStringLen(name)) : L""};
+    SysFreeString(name);
+    return read;
+}
+
+IAccessible *accessibleObject(HWND window) {
+    IAccessible *object = nullptr;
+    AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                               phonatlas::win32::accessibleInterface,
+                               reinterpret_cast<void **>(&object));
+    return object;
+}
+
+BOOL CALLBACK findAnnouncer(HWND child, LPARAM found) {
+    RECT area{};
+    GetWindowRect(child, &area);
+    wchar_t kind[16] = {};
+    GetClassNameW(child, kind, 16);
+    if (std::wstring_view(kind) == L"Static" && IsRectEmpty(&area) && IsWindowVisible(child)) {
+        *reinterpret_cast<HWND *>(found) = child;
+    }
+    return TRUE;
+}
+
+// A search announces its row with the cells' text exactly: an '&' is no mnemonic here.
+TEST_F(Form1Test, TheAnnouncementNamesTheSelectedRowExactly) {
+    const phonatlas::win32::ComApartment apartment;
+    SetFocus(box());
+    form().Edit1.SetText(L"Bos");
+    releaseKey(box(), 'S');
+    ASSERT_EQ(form().ValueListEditor1.Row(), 29);
+    HWND announcer = nullptr;
+    EnumChildWindows(form().Handle(), findAnnouncer, reinterpret_cast<LPARAM>(&announcer));
+    ASSERT_TRUE(announcer);
+    IAccessible *object = accessibleObject(announcer);
+    ASSERT_TRUE(object);
+    const ReadAccessible read = accessibleName(object);
+    EXPECT_EQ(read.result, S_OK);
+    EXPECT_EQ(read.name, L"Bosnia & Herzegovina +387");
+    object->Release();
+}
+
+// A screen reader may keep a control's object after the window is gone: it then answers every
+// call as a disconnected object, never with what the window was.
+TEST(AccessibleObject, IsCutOffWhenItsWindowIsDestroyed) {
+    const phonatlas::win32::ComApartment apartment;
+    auto form = std::make_unique<TForm1>(GetModuleHandleW(nullptr));
+    IAccessible *link = accessibleObject(form->Label2.Handle());
+    ASSERT_TRUE(link);
+    EXPECT_EQ(accessibleName(link).result, S_OK);
+    form.reset();
+    pumpMessages();
+    EXPECT_EQ(accessibleName(link).result, RPC_E_DISCONNECTED);
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    EXPECT_EQ(link->accDoDefaultAction(self), RPC_E_DISCONNECTED);
+    link->Release();
 }
 
 // A handler that throws: the failure is shown in the error box (an EAbort silently) and the

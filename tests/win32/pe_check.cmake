@@ -44,8 +44,8 @@ else()
 endif()
 
 # Windows' own DLLs, which every supported Windows has.
-set(system_dlls advapi32.dll comctl32.dll gdi32.dll kernel32.dll msvcrt.dll shell32.dll
-    user32.dll)
+set(system_dlls advapi32.dll comctl32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll
+    oleacc.dll oleaut32.dll shell32.dll user32.dll)
 string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
 if(NOT imports)
     list(APPEND failures "an import table")
