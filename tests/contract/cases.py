@@ -9,7 +9,8 @@ behaviour, and that is printed along with the bound.
 import subprocess
 import time
 
-from facts import PLACEHOLDER, ROWS, TITLES
+from facts import (LINK_DESCRIPTIONS, LIST_NAME, PICTURE_NAME, PLACEHOLDER, ROWS,
+                   SEARCH_BOX_NAME, TITLES)
 from pixels import contrast_ratio, drawn_link, screen_pixels
 from searches import HELD_KEYS, SEARCHES, SPECIAL_ROWS
 from support import SETTLE, TIMEOUT, Failure, check, cpu_seconds, read_lines, wait_for
@@ -496,6 +497,103 @@ def case_copy(window, facts, scale):
              copied)
 
 
+# What a screen reader reads and hears.
+
+# The name each platform gives a link's one action: MSAA's convention for a link, and Qt's press.
+LINK_ACTIONS = {"qt": "Press", "windows": "Jump"}
+
+# Where the two windows must differ in what a screen reader reads, and why: Wine's standard
+# object for a list view is a plain client, as Wine's oleacc knows no list-view class, where
+# Windows' own gives ROLE_SYSTEM_LIST. The program leaves the list view's object to the system, so
+# that it keeps its rows and, on Windows, UI Automation's own list-view support.
+PLATFORM_ROLES = {("windows", "list"): "client"}
+
+
+def case_accessible_controls(window, facts, scale):
+    """Each control as a screen reader reads it from another process: its name and role, the
+    search box's placeholder as its value rather than its name, each link's description and its
+    one action, which opens the link's page as a click does and leaves the focus and the row where
+    they were."""
+    window.start_focus()
+    (credit, about), (contact, contact_page) = facts.links()
+    for control, role, name in (("edit", "text", SEARCH_BOX_NAME), ("list", "list", LIST_NAME),
+                                ("image", "graphic", PICTURE_NAME), ("credit", "link", credit),
+                                ("contact", "link", contact)):
+        read = window.accessible(control)
+        check(f"{control}'s name", read["name"], name)
+        check(f"{control}'s role", read["role"],
+              PLATFORM_ROLES.get((window.platform, control), role))
+    check("search box's value", window.accessible("edit")["value"], PLACEHOLDER)
+    for link, description in zip(("credit", "contact"), LINK_DESCRIPTIONS):
+        read = window.accessible(link)
+        check(f"{link} link's description", read["description"], description)
+        check(f"{link} link's actions", read["actions"], [LINK_ACTIONS[window.platform]])
+
+    into_box_by_tab(window)
+    window.type("ger")
+    expect_row(window, "row for 'ger'", 88)
+    for link in ("credit", "contact", "credit"):
+        window.act(link)
+    wait(window, "pages opened by the links' actions", lambda: sorted(
+        read_lines(window.opened_record)), sorted([about, contact_page, about]), settle=1.0)
+    check("focus after the links' actions", window.focused(), "edit")
+    check("row after the links' actions", window.row(), 88)
+
+
+# Whether the list tells of its own moves: Qt's table view raises the selection and focus events
+# of its cells itself. Wine's list view raises no accessibility events at all (on Windows,
+# comctl32's raises EVENT_OBJECT_SELECTION and EVENT_OBJECT_FOCUS for the new row, which a screen
+# reader follows); under Wine only that the program adds nothing of its own can be checked.
+LIST_VIEW_TELLS_ITS_MOVES = {"qt": True, "windows": False}
+
+# Keys pressed in the search box, one at a time, and what a screen reader has then heard
+# announced: once for each change of row, never for a key that leaves the row where it was.
+ANNOUNCED_KEYS = [
+    ("C", ["Cambodia +855"]),
+    ("u", ["Cambodia +855", "Cuba +53"]),
+    ("b", ["Cambodia +855", "Cuba +53"]),
+    ("x", ["Cambodia +855", "Cuba +53"]),  # "Cubx" matches nothing
+    ("BackSpace", ["Cambodia +855", "Cuba +53"]),
+    ("ctrl+a", ["Cambodia +855", "Cuba +53"]),
+    ("BackSpace", ["Cambodia +855", "Cuba +53", "Afghanistan +93"]),  # empty: the first row
+    ("S", ["Cambodia +855", "Cuba +53", "Afghanistan +93", "St. Helena +290"]),
+    ("e", ["Cambodia +855", "Cuba +53", "Afghanistan +93", "St. Helena +290", "Senegal +221"]),
+]
+
+
+def case_announcements(window, facts, scale):
+    """A move of the current row reaches a screen reader. By a key in the list, the list tells
+    it and the program adds nothing. By a search typed in the box, the row's cells are announced
+    while the keyboard stays in the box: once for each change of row, never for a key that
+    leaves the row where it was, and no cell claims the focus."""
+    window.start_focus()
+    window.listen()
+    window.key("Down")
+    expect_row(window, "row after Down in the list", 2)
+    check("cells of row 2", window.cells(2), ("Albania", "+355"))
+    if LIST_VIEW_TELLS_ITS_MOVES[window.platform]:
+        for state in ("selected", "focused"):
+            wait(window, f"last cell told {state} after Down",
+                 lambda: window.list_told(state)[-1:], ["Albania"])
+    check("announcements after Down in the list", window.announced(), [])
+
+    into_box_by_tab(window)
+    expect_row(window, "row after the Tab's release", 2)
+    window.listen()
+    for key, announced in ANNOUNCED_KEYS:
+        if len(key) == 1:
+            window.type(key)
+        else:
+            window.key(key)
+        wait(window, f"announcements after {key}", window.announced, announced, settle=SETTLE)
+    if LIST_VIEW_TELLS_ITS_MOVES[window.platform]:
+        check("St. Helena's cell told selected by the search",
+              "St. Helena" in window.list_told("selected"), True)
+    check("controls told focused while typing", [control for control in window.heard_focus()
+                                                 if control != "edit"], [])
+    check("search box keeps the keyboard", window.focused(), "edit")
+
+
 CASES = {
     "window": case_window,
     "typing": case_typing,
@@ -512,4 +610,6 @@ CASES = {
     "system_menu": case_system_menu,
     "link_contrast": case_link_contrast,
     "copy": case_copy,
+    "accessible_controls": case_accessible_controls,
+    "announcements": case_announcements,
 }

@@ -9,6 +9,12 @@ from support import Failure, check
 ROWS = 255
 TITLES = ["Country Name", "Dialing Code"]
 PLACEHOLDER = "Search..."
+# What a screen reader calls the controls that show no name of their own, and what each link does.
+SEARCH_BOX_NAME = "Search"
+LIST_NAME = "Dialing codes"
+PICTURE_NAME = "Magnifier"
+LINK_DESCRIPTIONS = ["Opens the maker's about page in the web browser",
+                     "Opens the maker's contact page in the web browser"]
 
 
 class Facts:

@@ -4,67 +4,19 @@ import os
 import re
 import subprocess
 
-from cases import expect_row, into_box_by_tab, wait
+from cases import expect_row, wait
 from searches import SPECIAL_ROWS
 from support import TIMEOUT, Failure, check, run
 from x11 import send_close_request
 
 # case: (the window it runs against, why the other window cannot run it)
 ONLY = {
-    "announcements": ("qt", "the Windows list is the system's list view, whose accessibility "
-                            "events the system raises, and Wine has no screen-reader interface "
-                            "to listen to them"),
     "code_page": ("windows", "only Windows has an ANSI code page; the Qt window never passes "
                              "the table's text through the locale's encoding"),
     "screen_scale_factors": ("qt", "QT_SCREEN_SCALE_FACTORS and QT_SCALE_FACTOR are Qt's own "
                                    "settings; the Windows window takes its scale from the "
                                    "system's resolution alone"),
 }
-
-ANNOUNCEMENTS = ["object:state-changed:selected", "object:state-changed:focused",
-                 "object:state-changed:showing"]
-
-
-def case_announcements(window, facts, scale):
-    """A move of the current row reaches a screen reader. By a key in the list, the new row's
-    cell says it is selected now and has the focus. By a search typed in the box, the cell says
-    it is selected, but no cell claims the focus, which stays in the box: a notification that
-    shows the new row tells it instead."""
-    import pyatspi
-    window.start_focus()
-
-    def announced_cells(kind):
-        return [event.source.name for event in window.events
-                if event.type == kind and event.detail1 == 1
-                and event.source.parent == window.list]
-
-    def notifications():
-        return [event.source.name for event in window.events if event.type == ANNOUNCEMENTS[2]
-                and event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION]
-
-    for what, keys, row, name, value in (
-            ("Down in the list", ["key", "Down"], 2, "Albania", "+355"),
-            ("a search typed in the box", ["type", "Cuba"], 57, "Cuba", "+53")):
-        window.events.clear()
-        if keys[0] == "key":
-            window.key(keys[1])
-        else:
-            window.type(keys[1])
-        expect_row(window, f"row after {what}", row)
-        check(f"cells after {what}", window.cells(row), (name, value))
-        wait(window, f"last cell announced as selected after {what}",
-             lambda: announced_cells(ANNOUNCEMENTS[0])[-1:], [name])
-        if what.startswith("Down"):
-            wait(window, f"last cell announced as focused after {what}",
-                 lambda: announced_cells(ANNOUNCEMENTS[1])[-1:], [name])
-            into_box_by_tab(window)
-        else:
-            wait(window, f"last notification after {what}", lambda: notifications()[-1:],
-                 [f"{name} {value}"])
-            check(f"cells announced as focused after {what}",
-                  announced_cells(ANNOUNCEMENTS[1]), [])
-    check("search box keeps the keyboard", window.focused(), "edit")
-
 
 CYRILLIC_CODE_PAGE = 1251
 
@@ -139,5 +91,5 @@ def case_screen_scale_factors(window, facts, scale):
                 process.wait()
 
 
-CASES = {"announcements": case_announcements, "code_page": case_code_page,
+CASES = {"code_page": case_code_page,
          "screen_scale_factors": case_screen_scale_factors}

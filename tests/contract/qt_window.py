@@ -22,6 +22,15 @@ MOTIF_MENU, MOTIF_MINIMISE, MOTIF_MAXIMISE = 1 << 4, 1 << 5, 1 << 6
 GRID_LINE = 1
 LINE_EDIT_LIMIT = 32767  # characters a Qt line edit keeps at most, whatever is pasted
 
+# What a screen reader listens to in the announcements case: a cell selected or focused, and the
+# program's notification showing.
+ANNOUNCEMENTS = ["object:state-changed:selected", "object:state-changed:focused",
+                 "object:state-changed:showing"]
+
+# Each control's role as the cases name it, shared with the Windows window's driver.
+ROLES = {pyatspi.ROLE_TEXT: "text", pyatspi.ROLE_ENTRY: "text", pyatspi.ROLE_TABLE: "list",
+         pyatspi.ROLE_IMAGE: "graphic", pyatspi.ROLE_LINK: "link"}
+
 
 def pump_events():
     context = GLib.MainContext.default()
@@ -43,6 +52,20 @@ def extents(accessible):
     return x, y, width, height
 
 
+class Heard:
+    """An accessibility event as it was when it came: its source's name and place are read at
+    once, since the announcer's name changes with the next announcement."""
+
+    def __init__(self, event, window):
+        self.type = event.type
+        self.detail1 = event.detail1
+        self.role = event.source.getRole()
+        self.name = event.source.name
+        self.in_list = getattr(window, "list", None) is not None and \
+            event.source.parent == window.list
+        self.in_box = getattr(window, "box", None) is not None and event.source == window.box
+
+
 class Window(x11.PointerAndKeys):
     """The running program, its window and its controls as a screen reader sees them."""
 
@@ -56,7 +79,8 @@ class Window(x11.PointerAndKeys):
         self.events = []
         self.pixel_ratio = pixel_ratio
         for event_type in listeners:
-            pyatspi.Registry.registerEventListener(self.events.append, event_type)
+            pyatspi.Registry.registerEventListener(
+                lambda event: self.events.append(Heard(event, self)), event_type)
         self.process = subprocess.Popen([program, *arguments], env=environment, stderr=stderr)
         self.attach()
 
@@ -306,11 +330,58 @@ class Window(x11.PointerAndKeys):
         check("window icon sizes", sizes, sorted({max(smallest, size) for size in (16, 32, 48)}))
 
     def check_link_details(self):
-        """What a screen reader tells of each link: what it does, and that it has one action."""
-        for link, page in zip(self.links(), ("about", "contact")):
-            check(f"{page} link's description", link.description,
-                  f"Opens the maker's {page} page in the web browser")
-            check(f"{page} link's actions", link.queryAction().nActions, 1)
+        pass  # what a screen reader reads of the links: the accessible_controls case
+
+    # What a screen reader reads and does.
+
+    def accessible_control(self, what):
+        return {"edit": lambda: self.box, "list": lambda: self.list,
+                "image": lambda: self.control(pyatspi.ROLE_IMAGE, self.image_name()),
+                "credit": lambda: self.links()[0], "contact": lambda: self.links()[1]}[what]()
+
+    def image_name(self):
+        images = [name for role, name in self.controls if role == pyatspi.ROLE_IMAGE]
+        check("pictures in the window", len(images), 1)
+        return images[0]
+
+    def accessible(self, what):
+        """The control's name, role, value (a text's contents), description and actions."""
+        control = self.accessible_control(what)
+        role = control.getRole()
+        actions = control.queryAction() if "Action" in pyatspi.utils.listInterfaces(control) \
+            else None
+        return {"name": control.name, "role": ROLES.get(role, control.getRoleName()),
+                "value": control.queryText().getText(0, -1) if role in (pyatspi.ROLE_TEXT,
+                                                                        pyatspi.ROLE_ENTRY)
+                else None,
+                "description": control.description or None,
+                "actions": [actions.getName(i) for i in range(actions.nActions)] if actions
+                else []}
+
+    def act(self, what):
+        self.accessible_control(what).queryAction().doAction(0)
+
+    def listen(self):
+        pump_events()
+        self.events.clear()
+
+    def announced(self):
+        """The texts that the program's notifications showed since listen()."""
+        return [event.name for event in self.events if event.type == ANNOUNCEMENTS[2] and
+                event.detail1 == 1 and event.role == pyatspi.ROLE_NOTIFICATION]
+
+    def heard_focus(self):
+        """The controls that said they took the focus since listen(): "list" for a cell of the
+        list, "edit" for the box."""
+        return ["list" if event.in_list else "edit" if event.in_box else event.name
+                for event in self.events if event.type == ANNOUNCEMENTS[1] and event.detail1 == 1]
+
+    def list_told(self, state):
+        """The names of the list's cells that said they were "selected" or "focused" since
+        listen()."""
+        event_type = ANNOUNCEMENTS[0] if state == "selected" else ANNOUNCEMENTS[1]
+        return [event.name for event in self.events if event.type == event_type and
+                event.detail1 == 1 and event.in_list]
 
     def listen_to_keys(self):
         """Listens to every key as a screen reader does, which makes Qt hand each key event to

@@ -81,7 +81,7 @@ def run_qt(options, environment):
         subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {options.xft_dpi}\n", text=True,
                        check=True, timeout=TIMEOUT)
     manager = WindowManager() if options.case in UNDER_WINDOW_MANAGER else None
-    listeners = one_window_only.ANNOUNCEMENTS if options.case == "announcements" else ()
+    listeners = qt_window.ANNOUNCEMENTS if options.case == "announcements" else ()
     window = None
     try:
         window = qt_window.Window(options.program, listeners, environment, options.program_arg,

@@ -20,6 +20,10 @@ LVS_REPORT, LVS_SINGLESEL, LVS_SHOWSELALWAYS = 0x1, 0x4, 0x8
 LVS_EDITLABELS, LVS_NOSORTHEADER = 0x200, 0x8000
 LVS_EX_GRIDLINES, LVS_EX_FULLROWSELECT = 0x1, 0x20
 SS_NOTIFY = 0x100
+# MSAA roles (oleacc.h), as the cases name them: shared with the Qt window's driver. Wine's
+# standard object for a window it knows no class of, a list view among them, is a plain client.
+ROLES = {42: "text", 33: "list", 40: "graphic", 30: "link", 41: "static text", 10: "client"}
+STATE_SYSTEM_FOCUSABLE, STATE_SYSTEM_LINKED = 0x100000, 0x400000
 
 
 class Session:
@@ -254,6 +258,38 @@ class Window(PointerAndKeys):
 
     def listen_to_keys(self):
         pass  # no screen reader's key listener stands between Wine and the window
+
+    # What a screen reader reads and does, from another process, through oleacc.
+
+    def accessible(self, what):
+        facts = self.inspector.ask(f"accessible {what}")
+        if what in ("credit", "contact"):
+            # A link says it is one, and that it takes no focus.
+            check(f"{what} link's states", facts["state"] & (STATE_SYSTEM_LINKED |
+                                                            STATE_SYSTEM_FOCUSABLE),
+                  STATE_SYSTEM_LINKED)
+        return {"name": facts["name"], "role": ROLES.get(facts["role"], facts["role"]),
+                "value": facts["value"] if what == "edit" else None,
+                "description": facts["description"],
+                "actions": [facts["defaultAction"]] if facts["defaultAction"] else []}
+
+    def act(self, what):
+        self.inspector.ask(f"act {what}")
+
+    def listen(self):
+        self.inspector.ask("listen")
+
+    def heard(self):
+        return self.inspector.ask("heard")["heard"]
+
+    def announced(self):
+        return [event["name"] for event in self.heard() if event["event"] == "live region"]
+
+    def heard_focus(self):
+        return [event["control"] for event in self.heard() if event["event"] == "focus"]
+
+    def list_told(self, state):
+        return []  # Wine's list view raises no events of its own: see LIST_VIEW_TELLS_ITS_MOVES
 
     def pasted_length(self, pasted):
         return pasted  # the system's edit control keeps all of it

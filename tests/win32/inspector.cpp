@@ -17,6 +17,17 @@
 //   iconic    whether the main window is minimised
 //   menus     how many popup menus (class "#32768") are shown, as the system menu is
 //   clipboard the clipboard's text, or null when it holds none
+//   accessible edit|list|image|credit|contact
+//             what a screen reader reads of the control through its accessible object (MSAA),
+//             from this other process: its name, role, state, value, description and default
+//             action
+//   act credit|contact|...
+//             runs the control's default action through its accessible object, as a screen
+//             reader does for its user
+//   listen    starts hearing what the window's process tells screen readers (an out-of-context
+//             WinEvent hook, as a screen reader sets), forgetting what was heard before
+//   heard     what was heard since: each focus change (with the control that took the focus)
+//             and each live region's change (with its name, read when the event came)
 //   dialogs   the dialogs shown (an installer's wizard, message boxes): each one's caption, its
 //             texts, its buttons, and whether it holds a page of its own, as a wizard does
 //   press T   presses the shown, enabled button with the text T (without its & marks) in a
@@ -25,6 +36,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -32,6 +44,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -102,9 +115,14 @@ std::vector<HWND> children() {
     return found;
 }
 
+// The index-th child of the class that the user can see: shown and with an area. Labels kept
+// for screen readers alone are neither.
 HWND childOfClass(const wchar_t *name, int index = 0) {
     for (HWND child : children()) {
-        if (className(child) == name && index-- == 0) {
+        RECT area{};
+        GetWindowRect(child, &area);
+        if (className(child) == name && IsWindowVisible(child) && !IsRectEmpty(&area) &&
+            index-- == 0) {
             return child;
         }
     }
@@ -512,7 +530,7 @@ std::string menus() {
 
 std::string sysCommand(const std::string &command) {
     requireWindow();
-    const WPARAM which = command == "minimise" ? SC_MINIMIZE
+    const WPARAM which = command == "minimise"  ? SC_MINIMIZE
                          : command == "restore" ? SC_RESTORE
                                                 : throw std::runtime_error("no such command");
     PostMessageW(mainWindow, WM_SYSCOMMAND, which, 0);
@@ -532,6 +550,201 @@ std::string clipboardText() {
     }
     CloseClipboard();
     return "{\"clipboard\":" + answer + "}";
+}
+
+// IAccessible's interface identifier, defined here: linked against MinGW-w64's liboleacc.a,
+// IID_IAccessible is the bytes of an import thunk, for which oleacc answers E_NOINTERFACE.
+const IID accessibleInterface = {
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+constexpr DWORD liveRegionChanged = 0x8019; // EVENT_OBJECT_LIVEREGIONCHANGED, Windows 8 and later
+
+// A control by the name the end-to-end cases give it.
+HWND control(const std::string &what) {
+    requireWindow();
+    HWND found = what == "edit"      ? childOfClass(L"Edit")
+                 : what == "list"    ? childOfClass(WC_LISTVIEWW)
+                 : what == "image"   ? childOfClass(L"Static", 0)
+                 : what == "credit"  ? childOfClass(L"Static", 1)
+                 : what == "contact" ? childOfClass(L"Static", 2)
+                                     : throw std::runtime_error("no such control: " + what);
+    if (!found) {
+        throw std::runtime_error("the window has no " + what);
+    }
+    return found;
+}
+
+std::string hresult(HRESULT result) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08lx", static_cast<unsigned long>(result));
+    return text;
+}
+
+class Accessible {
+public:
+    explicit Accessible(HWND window) {
+        const HRESULT result =
+            AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                       accessibleInterface, reinterpret_cast<void **>(&object_));
+        if (FAILED(result) || !object_) {
+            throw std::runtime_error("no accessible object for the window: " + hresult(result));
+        }
+    }
+    Accessible(const Accessible &) = delete;
+    Accessible &operator=(const Accessible &) = delete;
+    ~Accessible() { object_->Release(); }
+
+    IAccessible *operator->() const { return object_; }
+
+private:
+    IAccessible *object_ = nullptr;
+};
+
+VARIANT self() {
+    VARIANT child{};
+    child.vt = VT_I4;
+    child.lVal = CHILDID_SELF;
+    return child;
+}
+
+// A text property as JSON: null where the object has none.
+std::string text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR *),
+                 IAccessible *object) {
+    BSTR value = nullptr;
+    const HRESULT result = (object->*get)(self(), &value);
+    std::string answer = "null";
+    if (result == S_OK && value) {
+        answer = json(std::wstring_view(value, SysStringLen(value)));
+    }
+    SysFreeString(value);
+    return answer;
+}
+
+LONG number(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT *),
+            IAccessible *object) {
+    VARIANT value{};
+    const HRESULT result = (object->*get)(self(), &value);
+    const LONG answer = SUCCEEDED(result) && value.vt == VT_I4 ? value.lVal : -1;
+    VariantClear(&value);
+    return answer;
+}
+
+std::string accessibleFacts(const std::string &what) {
+    const Accessible object(control(what));
+    std::ostringstream out;
+    out << "{\"name\":" << text(&IAccessible::get_accName, object.operator->())
+        << ",\"role\":" << number(&IAccessible::get_accRole, object.operator->())
+        << ",\"state\":" << number(&IAccessible::get_accState, object.operator->())
+        << ",\"value\":" << text(&IAccessible::get_accValue, object.operator->())
+        << ",\"description\":" << text(&IAccessible::get_accDescription, object.operator->())
+        << ",\"defaultAction\":" << text(&IAccessible::get_accDefaultAction, object.operator->())
+        << '}';
+    return out.str();
+}
+
+std::string doDefaultAction(const std::string &what) {
+    const Accessible object(control(what));
+    const HRESULT result = object->accDoDefaultAction(self());
+    if (FAILED(result)) {
+        throw std::runtime_error("the default action failed: " + hresult(result));
+    }
+    return "{\"ok\":true}";
+}
+
+// What an out-of-context hook hears, kept until asked for. The hook's callbacks come on the
+// listening thread, which does nothing but wait for them.
+struct Heard {
+    DWORD event;
+    HWND window;
+    std::wstring name; // a live region's, as read when its event came
+};
+
+std::mutex heardLock;
+std::vector<Heard> heard;
+HANDLE listening = nullptr;
+
+void CALLBACK onEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
+                      DWORD) {
+    Heard entry{event, window, {}};
+    if (event == liveRegionChanged) {
+        IAccessible *source = nullptr;
+        VARIANT which{};
+        if (SUCCEEDED(AccessibleObjectFromEvent(window, static_cast<DWORD>(object),
+                                                static_cast<DWORD>(child), &source, &which)) &&
+            source) {
+            BSTR name = nullptr;
+            if (source->get_accName(which, &name) == S_OK && name) {
+                entry.name.assign(name, SysStringLen(name));
+            }
+            SysFreeString(name);
+            VariantClear(&which);
+            source->Release();
+        }
+    }
+    const std::lock_guard lock(heardLock);
+    heard.push_back(std::move(entry));
+}
+
+DWORD WINAPI listen(void *ready) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    DWORD process = 0;
+    GetWindowThreadProcessId(mainWindow, &process);
+    HWINEVENTHOOK focus = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, onEvent,
+                                          process, 0, WINEVENT_OUTOFCONTEXT);
+    HWINEVENTHOOK live = SetWinEventHook(liveRegionChanged, liveRegionChanged, nullptr, onEvent,
+                                         process, 0, WINEVENT_OUTOFCONTEXT);
+    MSG message{};
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE); // the thread's queue, for the hooks
+    SetEvent(static_cast<HANDLE>(ready));
+    if (focus && live) {
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return 0;
+}
+
+std::string startListening() {
+    requireWindow();
+    if (!listening) {
+        HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        listening = CreateThread(nullptr, 0, listen, ready, 0, nullptr);
+        if (!listening || WaitForSingleObject(ready, 10000) != WAIT_OBJECT_0) {
+            throw std::runtime_error("the listening thread did not start");
+        }
+        CloseHandle(ready);
+    }
+    const std::lock_guard lock(heardLock);
+    heard.clear();
+    return "{\"ok\":true}";
+}
+
+std::string whatHeard() {
+    HWND list = childOfClass(WC_LISTVIEWW);
+    HWND edit = childOfClass(L"Edit");
+    std::vector<Heard> events;
+    {
+        const std::lock_guard lock(heardLock);
+        events = heard;
+    }
+    std::ostringstream out;
+    out << "{\"heard\":[";
+    const char *separator = "";
+    for (const Heard &event : events) {
+        out << separator;
+        separator = ",";
+        if (event.event == liveRegionChanged) {
+            out << "{\"event\":\"live region\",\"name\":" << json(event.name) << '}';
+        } else {
+            const std::string control = event.window == list   ? "\"list\""
+                                        : event.window == edit ? "\"edit\""
+                                                               : json(className(event.window));
+            out << "{\"event\":\"focus\",\"control\":" << control << '}';
+        }
+    }
+    out << "]}";
+    return out.str();
 }
 
 std::wstring withoutMnemonics(std::wstring text) {
@@ -620,6 +833,7 @@ std::string press(const std::wstring &text) {
 } // namespace
 
 int main() {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     std::string line;
     while (std::getline(std::cin, line)) {
         std::string answer;
@@ -663,10 +877,22 @@ int main() {
                 answer = sysCommand(which);
             } else if (verb == "iconic") {
                 requireWindow();
-                answer = std::string("{\"iconic\":") + (IsIconic(mainWindow) ? "true" : "false") +
-                         "}";
+                answer =
+                    std::string("{\"iconic\":") + (IsIconic(mainWindow) ? "true" : "false") + "}";
             } else if (verb == "menus") {
                 answer = menus();
+            } else if (verb == "accessible") {
+                std::string what;
+                command >> what;
+                answer = accessibleFacts(what);
+            } else if (verb == "act") {
+                std::string what;
+                command >> what;
+                answer = doDefaultAction(what);
+            } else if (verb == "listen") {
+                answer = startListening();
+            } else if (verb == "heard") {
+                answer = whatHeard();
             } else if (verb == "clipboard") {
                 answer = clipboardText();
             } else if (verb == "quit") {
