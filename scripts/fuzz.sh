@@ -14,7 +14,7 @@ set -euo pipefail
 seconds="${1:-60}"
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh fuzz
 cmake --preset fuzz
 cmake --build --preset fuzz --target code_search_fuzzer
 

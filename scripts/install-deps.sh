@@ -1,39 +1,45 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running Phonatlas need. Safe to run
-# again: it asks apt only for what is missing. Runs apt-get as root, or through sudo.
+# Installs the Debian packages that the jobs named need, and only those. Safe to run again: it
+# asks apt only for what is missing. Runs apt-get as root, or through sudo.
+#   install-deps.sh JOB...   window, screenshot, test, fuzz, windows, reproducibility, or all
 set -euo pipefail
 
-packages=(
-    # build
-    cmake ninja-build g++ pkg-config libxcb1-dev libxcb-xkb-dev
-    qt6-base-dev qt6-base-dev-tools
-    libgtest-dev libgmock-dev libbenchmark-dev
-    # run: a sans-serif font for the window's text where Tahoma is absent
-    fonts-dejavu-core
-    # end-to-end test and screenshots: a virtual X server, input, a screen reader's view
-    xvfb xauth xdotool xclip x11-xserver-utils x11-utils dbus at-spi2-core python3-pyatspi imagemagick
-    # a real window manager for the window's frame and hints; Wayland: a compositor and Qt's
-    # Wayland platform
-    openbox weston qt6-wayland
-    # a real screen reader (about 65 packages, 120 MB installed)
-    orca
-    # fuzzing the search with libFuzzer under the sanitizers
-    clang libclang-rt-14-dev
-    # install and package checks: desktop entry, AppStream, .deb, Windows icons and resources
-    desktop-file-utils appstream dpkg-dev file icoutils binutils-mingw-w64-x86-64
-    # the Windows program: MinGW-w64 cross compilers and binutils for x86-64 and 32-bit x86,
+# The packages of each job.
+declare -A job_packages=(
+    # Building and opening the Linux window, with a sans-serif font where Tahoma is absent.
+    [window]="cmake ninja-build g++ pkg-config libxcb1-dev libxcb-xkb-dev qt6-base-dev
+              qt6-base-dev-tools fonts-dejavu-core"
+    # Showing the window where there is no display: a virtual X server and a screenshot of it.
+    [screenshot]="xvfb xauth xdotool imagemagick"
+    # The Linux tests: GoogleTest and Google Benchmark; the end-to-end tests' virtual X server,
+    # input, clipboard, session bus and screen reader's view; a real window manager; Wayland (a
+    # compositor and Qt's Wayland platform); a real screen reader (Orca, about 65 packages);
+    # the install and package checks (desktop entry, AppStream, .deb, Windows icons and
+    # resources).
+    [test]="libgtest-dev libgmock-dev libbenchmark-dev
+            xvfb xdotool xclip x11-xserver-utils x11-utils dbus at-spi2-core python3-pyatspi
+            imagemagick openbox weston qt6-wayland orca
+            desktop-file-utils appstream dpkg-dev file icoutils binutils-mingw-w64-x86-64"
+    # Fuzzing the search with libFuzzer under the sanitizers.
+    [fuzz]="cmake ninja-build clang libclang-rt-14-dev"
+    # The Windows program: MinGW-w64 cross compilers and binutils for x86-64 and 32-bit x86,
     # GoogleTest's sources to build it for Windows; Wine's 64-bit loader with its own Tahoma
-    # (the 32-bit loader follows below, where the kernel runs 32-bit programs), a clipboard tool
-    # and locale data for the end-to-end tests
-    g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-i686 googletest
-    wine wine64 fonts-wine xclip locales
-    # the Windows installer (NSIS's makensis), and 7-Zip, which reads the files it holds
-    nsis p7zip-full
-    # downloads that every build of a commit gives byte for byte: archives normalised, and what
-    # differs explained when they are not; signing and checking Windows programs (Authenticode)
-    # and making a throwaway certificate to test it with
-    strip-nondeterminism diffoscope-minimal osslsigncode openssl
+    # (the 32-bit loader follows below, where the kernel runs 32-bit programs), a virtual X
+    # server, input, a clipboard tool, screenshots and locale data for the end-to-end tests;
+    # the installer (NSIS) and 7-Zip, which reads what it holds; normalised archives, signing and
+    # checking signatures (Authenticode), and a throwaway certificate to test it with.
+    [windows]="cmake ninja-build python3 binutils g++-mingw-w64-x86-64 g++-mingw-w64-i686
+               binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 googletest icoutils
+               wine wine64 fonts-wine xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick
+               locales nsis p7zip-full strip-nondeterminism osslsigncode openssl"
+    # The downloads built twice and compared: the Linux and Windows builds' packages, and what
+    # tells how two files differ.
+    [reproducibility]="dpkg-dev file strip-nondeterminism diffoscope-minimal"
 )
+jobs=("$@")
+if [ ${#jobs[@]} -eq 0 ] || [ "${jobs[0]}" = all ]; then
+    jobs=(window screenshot test fuzz windows reproducibility)
+fi
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
@@ -77,13 +83,23 @@ kernel_runs_32_bit() {
     return $status
 }
 
+packages=()
+for job in "${jobs[@]}"; do
+    if [ -z "${job_packages[$job]+set}" ]; then
+        echo "install-deps: no such job: $job (jobs: ${!job_packages[*]}, all)" >&2
+        exit 2
+    fi
+    # shellcheck disable=SC2206 # the lists are words
+    packages+=(${job_packages[$job]})
+done
 install_missing "${packages[@]}"
 
 # 64-bit Windows runs 32-bit programs beside 64-bit ones (WoW64: two Program Files folders, two
 # registry views). With Wine's 32-bit loader installed from the i386 architecture, every Wine
 # prefix is made that way, and the 32-bit Phonatlas.exe runs under it. Where the kernel refuses
 # 32-bit programs, wine32 stays out: the `wine` wrapper would pick its loader and fail.
-if ! dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q 'install ok installed'; then
+if [[ " ${jobs[*]} " == *" windows "* ]] &&
+    ! dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q 'install ok installed'; then
     if kernel_runs_32_bit; then
         if ! dpkg --print-foreign-architectures | grep -qx i386; then
             "${as_root[@]}" dpkg --add-architecture i386
