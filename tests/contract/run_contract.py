@@ -2,18 +2,20 @@
 
 Usage: run_contract.py qt CASE --program PATH --layout-program PATH [--table-program PATH]
                        [--links-program PATH] [--scale 1|2|dpi] [--xft-dpi N] [--pixel-ratio N]
-                       [--scheme NAME] [--program-arg=ARG...]
+                       [--scheme NAME] [--program-arg=ARG...] [--again-with-arguments=ARG...]
        run_contract.py windows CASE --wine-run SCRIPT --wine-dir DIR --program EXE
                        --inspector EXE --layout-program EXE [--table-program EXE]
                        [--links-program EXE] [--dpi N] [--scheme NAME] [--locale-dir DIR]
-                       [--program-arg=ARG...]
+                       [--program-arg=ARG...] [--again-with-arguments=ARG...]
 
 The Qt window runs inside a private X server and session bus (tests/e2e/xvfb_session.sh); the
 Windows window in the build tree's Wine session (tests/wine/). The helper programs print what
 the program's own code says (layout, table, links): natively for Qt, under Wine for Windows.
 Each run starts the program afresh and, unless the case closed it itself, ends by closing its
-window, which must end the program with status 0. A case that one window cannot be held to
-reports itself skipped (77) with the reason.
+window, which must end the program with status 0. With --again-with-arguments, a case that
+passed runs once more in the same session, the program started with those arguments instead
+(which it must ignore). A case that one window cannot be held to reports itself skipped (77)
+with the reason.
 """
 
 import argparse
@@ -126,6 +128,9 @@ def main():
     parser.add_argument("--scheme", choices=schemes.SCHEMES)
     parser.add_argument("--program-arg", action="append", default=[],
                         help="an argument to start the program with (=-VALUE for an option)")
+    parser.add_argument("--again-with-arguments", action="append", default=[],
+                        help="an argument of a second start of the program (=-VALUE for an "
+                             "option), held to the same case")
     parser.add_argument("--scale", choices=["1", "2", "dpi"], default="1")
     parser.add_argument("--xft-dpi", type=int)
     parser.add_argument("--pixel-ratio", type=int, help="device pixels per pixel, if not 1")
@@ -148,6 +153,15 @@ def main():
                   encoding="utf-8") as display:
             os.environ["DISPLAY"] = display.read().strip()
     map_letters(typed_texts())
+    status = run_case(options, options.program_arg)
+    if status == 0 and options.again_with_arguments:
+        status = run_case(options, options.again_with_arguments)
+    return status
+
+
+def run_case(options, arguments):
+    """Starts the window with the arguments and holds it to the case; 0 when it passes."""
+    options.program_arg = arguments
     undo = []
     window = None
     with tempfile.TemporaryDirectory() as scratch:
@@ -169,7 +183,8 @@ def main():
                 window.check_running()
                 window.close()
         except (Failure, subprocess.TimeoutExpired, subprocess.CalledProcessError) as error:
-            print(f"FAILED: {options.platform} {options.case}: {error}", file=sys.stderr)
+            print(f"FAILED: {options.platform} {options.case} {' '.join(arguments)}: {error}",
+                  file=sys.stderr)
             return 1
         finally:
             if window:
@@ -178,7 +193,7 @@ def main():
                     window.window_manager.stop()
             for step in reversed(undo):
                 step()
-    print(f"passed: {options.platform} {options.case}")
+    print(f"passed: {options.platform} {options.case} {' '.join(arguments)}".rstrip())
     return 0
 
 
