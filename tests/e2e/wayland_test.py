@@ -209,6 +209,18 @@ def test_program(options, environment):
         raise Failure(f"{options.program} ended with status {status}")
 
 
+def print_program_messages(log):
+    """Prints what the program wrote to its error stream, without the Wayland requests that the
+    log also holds (each of those begins with a timestamp in brackets)."""
+    if not log or not os.path.exists(log):
+        return
+    with open(log, errors="replace") as lines:
+        messages = [line for line in lines if not line.startswith("[")]
+    if messages:
+        print("the program wrote:", file=sys.stderr)
+        sys.stderr.writelines(messages[-400:])
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("case", choices=["nested", "headless", "program"])
@@ -247,6 +259,7 @@ def main():
                     test_wayland(window, options, outer)
         except (Failure, subprocess.TimeoutExpired) as error:
             print(f"FAILED: wayland {options.case}: {error}", file=sys.stderr)
+            print_program_messages(getattr(options, "log", None))
             sys.exit(1)
         finally:
             if window:
