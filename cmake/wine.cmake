@@ -6,6 +6,8 @@
 # with the reason.
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
     set(PHONATLAS_WINE_DIR ${CMAKE_BINARY_DIR}/wine)
+    # The prefix that the build tree's sessions copy (tests/wine/wine_session.sh).
+    set(PHONATLAS_WINE_TEMPLATE_DIR ${CMAKE_BINARY_DIR}/wine-template)
     set(CMAKE_CROSSCOMPILING_EMULATOR
         ${PROJECT_SOURCE_DIR}/tests/wine/wine_run.sh ${PHONATLAS_WINE_DIR})
 endif()
@@ -67,6 +69,7 @@ function(phonatlas_add_windows_test target)
     phonatlas_add_wine_test(${target} COMMAND ${target} ${ARGN})
     set_tests_properties(${target} PROPERTIES
         LABELS windows FIXTURES_REQUIRED wine_session TIMEOUT 120
-        # A window on the shared display could take the keyboard from an end-to-end test.
+        # Their windows share the session's display with each other, never with an end-to-end
+        # case, which has a session of its own.
         RESOURCE_LOCK wine_display)
 endfunction()

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Windows program with MinGW-w64 for x86-64 and for 32-bit x86, makes the downloads of
-# both, and runs every Windows test against each build under Wine on a virtual display: the
+# both, and runs every Windows test against each build under Wine on virtual displays: the
 # 64-bit programs under Wine's 64-bit loader, the 32-bit ones under its 32-bit loader, in WoW64
-# prefixes as on 64-bit Windows. Where this machine's kernel does not run 32-bit programs, the
+# prefixes as on 64-bit Windows. The two builds' tests run side by side, each several at a time,
+# as they mostly wait on Wine; the timed paste cases follow, one at a time. Where this machine's kernel does not run 32-bit programs, the
 # 32-bit build's tests under Wine report themselves skipped, with the reason. Installs what is
 # missing first.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh windows
 for preset in win64 win32; do
     cmake --preset "$preset"
     cmake --build --preset "$preset"
@@ -16,5 +17,19 @@ for preset in win64 win32; do
     # architecture's installer test also installs the other architecture's installer first.
     cmake --build --preset "$preset" --target package
 done
-ctest --preset win64
-ctest --preset win32
+jobs="$(($(nproc) * 2))"
+# The paste cases time how soon the window answers a key, so they run alone afterwards: what
+# the other build's tests compute meanwhile would be measured too.
+alone='^windows_e2e_paste$'
+ctest --preset win64 --parallel "$jobs" -E "$alone" >build-win64/ctest.log 2>&1 &
+win64=$!
+ctest --preset win32 --parallel "$jobs" -E "$alone" >build-win32/ctest.log 2>&1 &
+win32=$!
+status=0
+wait "$win64" || status=1
+wait "$win32" || status=1
+cat build-win64/ctest.log build-win32/ctest.log
+for preset in win64 win32; do
+    ctest --preset "$preset" -R "$alone" || status=1
+done
+exit "$status"

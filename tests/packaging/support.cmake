@@ -27,10 +27,11 @@ function(run_checked)
     endif()
 endfunction()
 
-# Runs an install-like command (cmake --install, cpack) on the build tree in build_dir. Both
-# rewrite the tree's install_manifest.txt, which is what a user uninstalls by; the manifest is
-# put back as it was, or removed if there was none, so that it never lists the test's files.
-function(run_keeping_manifest build_dir work_dir)
+# Runs an install-like command (cmake --install, cpack) on the build tree in build_dir and stores
+# its exit status and output in status_var and output_var. Both rewrite the tree's
+# install_manifest.txt, which is what a user uninstalls by; the manifest is put back as it was,
+# or removed if there was none, so that it never lists the test's files.
+function(run_keeping_manifest_status build_dir work_dir status_var output_var)
     set(manifest "${build_dir}/install_manifest.txt")
     set(saved "${work_dir}/install_manifest.txt.saved")
     file(REMOVE "${saved}")
@@ -44,9 +45,16 @@ function(run_keeping_manifest build_dir work_dir)
     else()
         file(REMOVE "${manifest}")
     endif()
+    set(${status_var} "${status}" PARENT_SCOPE)
+    set(${output_var} "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+# As run_keeping_manifest_status, failing unless the command succeeds.
+function(run_keeping_manifest build_dir work_dir)
+    run_keeping_manifest_status("${build_dir}" "${work_dir}" status output ${ARGN})
     if(NOT status STREQUAL "0")
         list(JOIN ARGN " " command)
-        message(FATAL_ERROR "`${command}` failed (${status}):\n${out}${err}")
+        message(FATAL_ERROR "`${command}` failed (${status}):\n${output}")
     endif()
 endfunction()
 

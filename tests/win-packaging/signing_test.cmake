@@ -1,6 +1,6 @@
 # Signing with a throwaway self-signed certificate: configures a scratch build of the Windows
 # program without the signing settings (nothing signed, and the configure step says so once),
-# then with them, makes its downloads and checks, with `osslsigncode verify`,
+# then with them, makes its downloads of the program built in the build tree and checks, with `osslsigncode verify`,
 # the signatures of the program in the zip, of the installer, and of the program and the
 # uninstaller inside the installer; then that a wrong password, a missing certificate and a
 # missing password file each stop the package step with a message naming the setting, and
@@ -41,20 +41,21 @@ set(all_output "")
 function(package_with name)
     execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${scratch}/build" -G Ninja
         "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}" -DCMAKE_BUILD_TYPE=MinSizeRel
-        -DPHONATLAS_BUILD_QT=OFF -DPHONATLAS_BUILD_BENCHMARKS=OFF ${ARGN}
+        -DPHONATLAS_BUILD_QT=OFF -DPHONATLAS_BUILD_BENCHMARKS=OFF -DBUILD_TESTING=OFF ${ARGN}
         RESULT_VARIABLE configured OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT configured STREQUAL "0")
         message(FATAL_ERROR "Configuring the scratch build failed:\n${out}${err}")
     endif()
     set(log "${out}${err}")
     set(configure_output "${log}" PARENT_SCOPE)
-    run_checked(COMMAND "${CMAKE_COMMAND}" --build "${scratch}/build" --target phonatlas)
-    execute_process(COMMAND "${CPACK}" --config "${scratch}/build/CPackConfig.cmake"
-        -B "${scratch}/packages-${name}"
-        RESULT_VARIABLE packaged OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    # The program packed is the one built in the build tree: the scratch build's settings change
+    # only how the package step signs, not what it packs.
+    run_keeping_manifest_status("${BUILD_DIR}" "${scratch}" packaged packaging_output
+        "${CPACK}" --config "${scratch}/build/CPackConfig.cmake" -B "${scratch}/packages-${name}"
+        -D "CPACK_INSTALL_CMAKE_PROJECTS=${BUILD_DIR}\;Phonatlas\;ALL\;/")
     set(status "${packaged}" PARENT_SCOPE)
-    set(output "${out}${err}" PARENT_SCOPE)
-    set(all_output "${all_output}${log}${out}${err}" PARENT_SCOPE)
+    set(output "${packaging_output}" PARENT_SCOPE)
+    set(all_output "${all_output}${log}${packaging_output}" PARENT_SCOPE)
 endfunction()
 
 # Fails unless the file bears a signature by the throwaway certificate that verifies.

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Starts or stops the Wine session that a test run shares: a virtual X display (Xvfb) and a
-# fresh Wine prefix with a persistent wineserver, so that only the first program pays for
-# creating the prefix (about 10 s) and later ones start in a fraction of a second.
-#   wine_session.sh start|stop WINE-DIR
+# Starts or stops a Wine session that tests share: a virtual X display (Xvfb) and a fresh Wine
+# prefix with a persistent wineserver, so that only the session's start pays for the prefix and
+# its programs start in a fraction of a second.
+#   wine_session.sh start|stop WINE-DIR [TEMPLATE-DIR]
+# Creating a prefix (wineboot) takes about 10 s of a processor. With TEMPLATE-DIR, sessions that
+# start side by side share that cost: the first makes a prefix there once, and each session
+# copies it, a fresh prefix all the same.
 # Where Xvfb cannot start, as in some containers, start exits 77 (CTest: skipped).
 set -uo pipefail
 
 action="$1"
 wine_dir="$2"
+template_dir="${3:-}"
 mkdir -p "$wine_dir"
 source "$(dirname "${BASH_SOURCE[0]}")/wine_environment.sh" "$wine_dir"
 
@@ -21,6 +25,51 @@ stop() {
     fi
     rm -f "$wine_dir/xvfb.pid" "$wine_dir/display"
     return 0
+}
+
+# Makes a new prefix at PREFIX, set up for the tests, and waits until its wineserver has saved
+# the registry and ended; the logs go to LOG-DIR.
+make_prefix() { # PREFIX LOG-DIR
+    mkdir -p "$1"
+    (
+        export WINEPREFIX="$1"
+        "$PHONATLAS_WINE" wineboot --init >"$2/wineboot.log" 2>&1 || {
+            cat "$2/wineboot.log" >&2
+            exit 1
+        }
+        # A crashing test program ends with its status instead of waiting in the crash dialog.
+        "$PHONATLAS_WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog \
+            /t REG_DWORD /d 0 /f >/dev/null
+        # Wine draws the windows' frames itself, as there is no window manager.
+        "$PHONATLAS_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ \
+            /d N /f >/dev/null
+        # Wine's own Tahoma and Marlett (Debian's fonts-wine), where this Wine does not find
+        # them.
+        for font in tahoma.ttf tahomabd.ttf marlett.ttf; do
+            if [ -e "/usr/share/wine/fonts/$font" ]; then
+                cp "/usr/share/wine/fonts/$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+            fi
+        done
+        "$PHONATLAS_WINESERVER" -w
+    )
+}
+
+# Copies the template's prefix into this session's, making the template first if no session
+# has yet. The lock makes sessions that start together wait for the one that makes it.
+copy_template() {
+    local made_by
+    # A template made by another version of this script or of Wine is made again.
+    made_by="$(sha1sum <"${BASH_SOURCE[0]}") $("$PHONATLAS_WINE" --version)"
+    mkdir -p "$template_dir"
+    (
+        flock 9
+        if [ "$(cat "$template_dir/made-by" 2>/dev/null)" != "$made_by" ]; then
+            rm -rf "$template_dir/prefix" "$template_dir/made-by"
+            make_prefix "$template_dir/prefix" "$template_dir" || exit 1
+            echo "$made_by" >"$template_dir/made-by"
+        fi
+        cp -a "$template_dir/prefix" "$WINEPREFIX"
+    ) 9>"$template_dir/lock"
 }
 
 start() {
@@ -46,27 +95,27 @@ start() {
     rm -f "$wine_dir/display.new"
     export DISPLAY="$(cat "$wine_dir/display")"
 
-    # The persistent server for the new prefix, ready before any program starts: wineserver
-    # detaches only once it listens, and it needs the prefix's folder to exist. Started in the
-    # background, it raced the first program, which then failed to find the server's folder.
-    mkdir -p "$WINEPREFIX"
+    if [ -n "$template_dir" ]; then
+        copy_template || exit 1
+    else
+        make_prefix "$WINEPREFIX" "$wine_dir" || exit 1
+    fi
+    # The persistent server for the prefix, ready before any program starts: wineserver
+    # detaches only once it listens. Started in the background, it raced the first program,
+    # which then failed to find the server's folder.
     setsid "$PHONATLAS_WINESERVER" -p >"$wine_dir/wineserver.log" 2>&1 </dev/null
-    "$PHONATLAS_WINE" wineboot --init >"$wine_dir/wineboot.log" 2>&1 || {
-        cat "$wine_dir/wineboot.log" >&2
-        exit 1
-    }
-    # A crashing test program ends with its status instead of waiting in the crash dialog.
-    "$PHONATLAS_WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD \
-        /d 0 /f >/dev/null
-    # Wine draws the windows' frames itself, as there is no window manager.
-    "$PHONATLAS_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f \
-        >/dev/null
-    # Wine's own Tahoma and Marlett (Debian's fonts-wine), where this Wine does not find them.
-    for font in tahoma.ttf tahomabd.ttf marlett.ttf; do
-        if [ -e "/usr/share/wine/fonts/$font" ]; then
-            cp "/usr/share/wine/fonts/$font" "$WINEPREFIX/drive_c/windows/Fonts/"
-        fi
-    done
+    if [ -n "$template_dir" ]; then
+        # A copied prefix lacks what Wine keeps only in the running server: the display's
+        # temporary system parameters (colours, window metrics), which the first program with
+        # a window adds. rundll32 makes a window and runs a function that changes nothing, so
+        # they are made now, as wineboot made them for the template, before any test looks at
+        # the registry.
+        "$PHONATLAS_WINE" rundll32 user32.dll,GetDesktopWindow \
+            >"$wine_dir/wineboot.log" 2>&1 || {
+            cat "$wine_dir/wineboot.log" >&2
+            exit 1
+        }
+    fi
     # A Russian locale for programs that must run with a non-Latin ANSI code page; made here, as
     # the system may not have generated it.
     if [ ! -d "$wine_dir/locale/ru_RU.UTF-8" ]; then
@@ -81,7 +130,7 @@ case "$action" in
 start) start ;;
 stop) stop ;;
 *)
-    echo "usage: wine_session.sh start|stop WINE-DIR" >&2
+    echo "usage: wine_session.sh start|stop WINE-DIR [TEMPLATE-DIR]" >&2
     exit 2
     ;;
 esac
