@@ -9,7 +9,7 @@ set -euo pipefail
 jobs="$1"
 shift
 for preset in "$@"; do
-    cmake --preset "$preset" -DPHONATLAS_BUILD_BENCHMARKS=OFF >"build-$preset.log" 2>&1
+    cmake --preset "$preset" >"build-$preset.log" 2>&1
     cmake --build --preset "$preset" --target phonatlas -j "$jobs" >>"build-$preset.log" 2>&1
     (cd "build-$preset" && cpack --config CPackConfig.cmake) >>"build-$preset.log" 2>&1
 done

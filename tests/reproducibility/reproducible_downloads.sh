@@ -4,9 +4,11 @@
 # a builder may: the folder (name and depth), the time (the second starts when the first ends),
 # the user (run as root, the second builds as nobody), the umask, the locale, the time zone, and
 # SOURCE_DATE_EPOCH (unset in the first, so the date comes from the commit; set to that date in
-# the second). Each builds from a clone of the commit with the presets, and only what the
-# downloads need (build_downloads.sh). On a difference, prints what diffoscope says about it.
-# Uncommitted changes are not built.
+# the second). The first build is the source tree's own build trees, made as they were (with
+# only what is missing or out of date built now), where the source tree holds the commit
+# unchanged; otherwise a clone of the commit, under umask 022, C.UTF-8 and UTC. The second builds
+# from a clone, and only what the downloads need (build_downloads.sh). On a difference, prints
+# what diffoscope says about it. Uncommitted changes are not built.
 #
 #   reproducible_downloads.sh SOURCE_DIR WORK_DIR [JOBS]
 set -euo pipefail
@@ -19,8 +21,10 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 commit="$(git -C "$source_dir" rev-parse HEAD)"
 commit_date="$(git -C "$source_dir" log -1 --format=%ct "$commit")"
+own_trees=yes
 if [ -n "$(git -C "$source_dir" status --porcelain --untracked-files=no)" ]; then
     echo "note: $source_dir has uncommitted changes; this compares builds of the commit $commit"
+    own_trees=""
 fi
 
 # The second build runs as another user where this one may become one (as root: nobody).
@@ -74,9 +78,19 @@ downloads() { # DIR
 
 rm -rf "$work_dir"
 mkdir -p "$work_dir"
-first="$work_dir/a/phonatlas"
 second="$work_dir/second-build/in/a/deeper/folder/src"
-build "$first" 022 C.UTF-8 UTC "" ""
+if [ -n "$own_trees" ]; then
+    first="$source_dir"
+    echo "first build: the build trees of $source_dir, brought up to date"
+    (cd "$first" && bash "$here/build_downloads.sh" "$jobs" "${presets[@]}") || {
+        echo "FAILED: bringing the build trees of $first up to date; its logs:" >&2
+        tail -n 40 "$first"/build-*.log >&2
+        exit 1
+    }
+else
+    first="$work_dir/a/phonatlas"
+    build "$first" 022 C.UTF-8 UTC "" ""
+fi
 build "$second" 077 C Pacific/Chatham "$commit_date" "$other_user"
 
 mapfile -t files < <(downloads "$first")
