@@ -29,8 +29,8 @@ inline TValueListEditor &list() {
 class PageRecorder : public QObject {
     Q_OBJECT
 public:
-    PageRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open"); }
-    ~PageRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); }
+    PageRecorder();
+    ~PageRecorder() override;
 
     QList<QUrl> opened;
 
