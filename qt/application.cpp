@@ -7,6 +7,7 @@
 #include "key_repeat.h"
 #include "magnifier_images.h"
 #include "qt_text.h"
+#include "qt_translations.h"
 #include "screen_scaling.h"
 #include "tform.h"
 #include "window_frames.h"
@@ -19,6 +20,11 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     askForReleasesOnlyWhenKeysAreLetGo();
     setDesktopFileName(qtText(phonatlas::product::applicationId));
     setApplicationVersion(qtText(phonatlas::product::version));
+    // Qt's own texts follow the desktop's language, as the system's do on Windows.
+    qtTexts_ = qtTranslations(QLocale());
+    if (qtTexts_) {
+        installTranslator(qtTexts_.get());
+    }
 }
 
 void TApplication::prepareWindowSystem() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <exception>
 #include <memory>
@@ -44,6 +45,7 @@ public:
 private:
     void adoptMainForm(std::unique_ptr<TForm> form);
 
+    std::unique_ptr<QTranslator> qtTexts_;
     std::unique_ptr<TForm> mainForm_;
     bool reachedEventLoop_ = false;
 };

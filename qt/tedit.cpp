@@ -205,10 +205,13 @@ void TEdit::restartUndoHistory() {
 void TEdit::contextMenuEvent(QContextMenuEvent *event) {
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The menu's Paste, known by the text QLineEdit gives it (in the user's language).
+    // The menu's Paste is the entry that QLineEdit connected to its paste(), whatever the
+    // language of its text: the connection is cut and the entry pastes within the limit.
     for (QAction *action : menu->actions()) {
-        if (action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste")) {
-            disconnect(action, &QAction::triggered, this, nullptr);
+        const bool pastes =
+            disconnect(action, &QAction::triggered, this, &QLineEdit::paste) ||
+            disconnect(action, SIGNAL(triggered()), this, SLOT(paste())); // Qt 6.4 connects by name
+        if (pastes) {
             connect(action, &QAction::triggered, this,
                     [this] { pasteWithinLimit(QClipboard::Clipboard); });
         }

@@ -13,12 +13,13 @@ declare -A job_packages=(
     [screenshot]="xvfb xauth xdotool imagemagick"
     # The Linux tests: GoogleTest and Google Benchmark; the end-to-end tests' virtual X server,
     # input, clipboard, session bus and screen reader's view; a real window manager; Wayland (a
-    # compositor and Qt's Wayland platform); a real screen reader (Orca, about 65 packages);
+    # compositor and Qt's Wayland platform); Qt's own translations; a real screen reader (Orca,
+    # about 65 packages);
     # the install and package checks (desktop entry, AppStream, .deb, Windows icons and
     # resources).
     [test]="libgtest-dev libgmock-dev libbenchmark-dev
             xvfb xdotool xclip x11-xserver-utils x11-utils dbus at-spi2-core python3-pyatspi
-            imagemagick openbox weston qt6-wayland orca
+            imagemagick openbox weston qt6-wayland qt6-translations-l10n orca
             desktop-file-utils appstream dpkg-dev file icoutils binutils-mingw-w64-x86-64"
     # Fuzzing the search with libFuzzer under the sanitizers.
     [fuzz]="cmake ninja-build clang libclang-rt-14-dev"

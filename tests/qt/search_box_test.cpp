@@ -1,6 +1,7 @@
 #include "common/texts.h"
 #include "common/web_pages.h"
 #include "qt_text.h"
+#include "qt_translations.h"
 #include "test_support.h"
 #include "web_links.h"
 
@@ -9,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -141,7 +143,22 @@ private slots:
         QCOMPARE(searchBox().selectedText(), overSelection ? "a" : "");
     }
 
+    // In English and in a language of Qt's own translations, whose menu names Paste otherwise.
+    void contextMenuPasteKeepsWhatFits_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << QStringLiteral("de");
+    }
+
     void contextMenuPasteKeepsWhatFits() {
+        QFETCH(QString, language);
+        std::unique_ptr<QTranslator> translated;
+        if (!language.isEmpty()) {
+            translated = qtTranslations(QLocale(language));
+            QVERIFY2(translated, "Qt's translations are missing (qt6-translations-l10n)");
+            QCoreApplication::installTranslator(translated.get());
+            QVERIFY(QLineEdit::tr("&Paste") != QStringLiteral("&Paste"));
+        }
         searchBox().setFocus();
         searchBox().setText(QStringLiteral("Cuba"));
         const QString pasted(TEdit::maxTextLength, u'x');
