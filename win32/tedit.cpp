@@ -35,6 +35,9 @@ const SUBCLASSPROC TEdit::editProc = guardedSubclassProc<TEdit, &TEdit::handleMe
 LRESULT TEdit::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_LBUTTONDOWN:
+    // A press soon after another at the same spot comes as a double-click, even where the
+    // first press was released outside the box and made no click: it is a press all the same.
+    case WM_LBUTTONDBLCLK:
         pressed_ = true;
         break;
     case WM_LBUTTONUP: {

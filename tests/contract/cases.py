@@ -196,6 +196,28 @@ def case_placeholder_click(window, facts, scale):
     wait(window, "a further click", window.box_text, "", settle=SETTLE)
 
 
+def case_placeholder_quick_click(window, facts, scale):
+    """A click soon after a press released outside the box, at the spot of that press, clears
+    the placeholder: it is a click, though the window system may take it for the second half of
+    a double-click. So does a double-click, and its second half clears nothing more."""
+    edit = window.rect("edit")
+    spot = (edit[0] + 20, edit[1] + edit[3] // 2)
+    window.move(*spot)
+    window.mouse("down")
+    window.move(spot[0], edit[1] + edit[3] + 80)
+    window.mouse("up")
+    window.click_at(*spot)
+    wait(window, "the box after a quick click where the press was", window.box_text, "")
+    check("row after the click", window.row(), 1)
+    window.type("Search...")
+    wait(window, "the placeholder typed back", window.box_text, PLACEHOLDER)
+    row = window.row()
+    window.move(*spot)
+    window.double_click()
+    wait(window, "the box after a double-click", window.box_text, "", settle=SETTLE)
+    check("row after the double-click, which searches nothing", window.row(), row)
+
+
 HOLD = 1.5  # seconds a key is held; X starts repeating it after 0.66 at most
 
 
@@ -602,6 +624,7 @@ CASES = {
     "typing": case_typing,
     "tab": case_tab,
     "placeholder_click": case_placeholder_click,
+    "placeholder_quick_click": case_placeholder_quick_click,
     "held_key": case_held_key,
     "column_drag": case_column_drag,
     "links": case_links,

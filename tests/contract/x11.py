@@ -24,6 +24,10 @@ class PointerAndKeys:
         self.move(x, y)
         run("xdotool", "click", "1")
 
+    def double_click(self):
+        """Two clicks of the left button where the pointer stands, as quick as a user's."""
+        run("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
+
     def mouse(self, direction):
         """Presses ("down") or lets go ("up") the left button where the pointer stands."""
         run("xdotool", f"mouse{direction}", "1")
