@@ -1,5 +1,5 @@
 #include "directory/windows1252.h"
-#include "directory/utf8_encoder.h"
+#include "directory/utf8.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -46,45 +46,13 @@ std::optional<unsigned char> byteOf(char32_t character) {
     return found->byte;
 }
 
-// Decodes the UTF-8 sequence that starts at `pos` and advances `pos` past it; nullopt for a
-// truncated sequence, a stray continuation byte, an overlong form, a surrogate or a value beyond
-// U+10FFFF.
-std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t &pos) {
-    const auto lead = static_cast<unsigned char>(text[pos++]);
-    if (lead < 0x80) {
-        return lead;
-    }
-    int continuationBytes = 0;
-    char32_t smallest = 0;
-    char32_t c = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        continuationBytes = 1, smallest = 0x80, c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        continuationBytes = 2, smallest = 0x800, c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        continuationBytes = 3, smallest = 0x10000, c = lead & 0x07;
-    } else {
-        return std::nullopt;
-    }
-    for (int i = 0; i < continuationBytes; ++i) {
-        if (pos == text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
-        c = (c << 6) | (static_cast<unsigned char>(text[pos++]) & 0x3F);
-    }
-    if (c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        return std::nullopt;
-    }
-    return c;
-}
-
 } // namespace
 
 std::string windows1252ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (const char byte : text) {
-        appendUtf8(out, characterOf(static_cast<unsigned char>(byte)));
+        utf8::append(out, characterOf(static_cast<unsigned char>(byte)));
     }
     return out;
 }
@@ -105,7 +73,7 @@ std::optional<std::string> utf8ToWindows1252(std::string_view text) {
         if (pos == text.size()) {
             break;
         }
-        const auto character = decodeUtf8(text, pos);
+        const auto character = utf8::decode(text, pos);
         if (!character) {
             return std::nullopt;
         }

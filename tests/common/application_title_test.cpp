@@ -34,7 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TitleCase{"A\xFF"
                               "B",
                               "A\xFF"
-                              "b"}),
+                              "b"},
+                    // Ill-formed sequences (overlong 'A', a surrogate) are bytes, not letters.
+                    TitleCase{"x\xC1\x81\xED\xA0\x80Y", "x\xC1\x81\xED\xA0\x80y"}),
     [](const testing::TestParamInfo<TitleCase> &info) {
         return "case" + std::to_string(info.index);
     });
