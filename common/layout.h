@@ -29,6 +29,8 @@ inline constexpr Rect label3{8, 240, 0, 13};
 inline constexpr int rowHeight = 18;
 inline constexpr int gridLineWidth = 1;
 inline constexpr int nameColumnWidth = 170;
+// Between a cell's left and top edges and its text, at every resolution.
+inline constexpr int cellTextMargin = 2;
 
 inline constexpr std::string_view fontFace = "Tahoma";
 inline constexpr int windowFontHeight = 11;      // pixels: 8 points at 96 pixels per inch

@@ -52,4 +52,21 @@ std::optional<char32_t> decode(std::string_view text, std::size_t &pos) {
     return c;
 }
 
+std::string fromUtf16(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t unit = text[i];
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            append(out, 0x10000 + ((unit - 0xD800) << 10) + (text[++i] - 0xDC00));
+        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+            append(out, U'\uFFFD');
+        } else {
+            append(out, unit);
+        }
+    }
+    return out;
+}
+
 } // namespace phonatlas::utf8

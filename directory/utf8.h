@@ -17,4 +17,7 @@ void append(std::string &out, char32_t c);
 // U+10FFFF or a byte that never starts one (C0, C1, F5-FF).
 std::optional<char32_t> decode(std::string_view text, std::size_t &pos);
 
+// The UTF-8 form of a UTF-16 text; a lone surrogate becomes U+FFFD, as both toolkits make it.
+std::string fromUtf16(std::u16string_view text);
+
 } // namespace phonatlas::utf8

@@ -1,12 +1,11 @@
 #include "form1.h"
 
-#include "directory/code_search.h"
 #include "directory/dialing_codes.h"
 #include "magnifier_images.h"
 #include "qt_text.h"
 #include "web_links.h"
 
-#include "common/search_rows.h"
+#include "common/key_release_search.h"
 #include "common/texts.h"
 #include "common/web_pages.h"
 
@@ -38,7 +37,7 @@ TForm1::~TForm1() {
 void TForm1::FormCreate() {
     ValueListEditor1->AddStrings(phonatlas::entryTexts());
     Edit1->setLongestSearchedText(
-        static_cast<int>(phonatlas::longestEntryLength(ValueListEditor1->Strings())));
+        static_cast<int>(ValueListEditor1->Entries().longestEntryLength()));
 }
 
 void TForm1::Edit1Click() {
@@ -50,12 +49,10 @@ void TForm1::Edit1Click() {
 }
 
 void TForm1::Edit1KeyUp(int, Qt::KeyboardModifiers) {
-    // A text longer than every entry matches nothing, however long: only as much of it is
-    // converted as tells that, so that a key in a box of thousands of characters costs no more
-    // than one in a short one. The longest entry was measured once, when the list was filled.
-    const QString searched = Edit1->text().left(Edit1->longestSearchedText() + 1);
-    const auto match = phonatlas::findEntries(ValueListEditor1->Strings(), searched.toStdString());
-    for (const int row : phonatlas::rowsToSelect(match)) {
+    const QString text = Edit1->text();
+    const std::u16string_view boxText(reinterpret_cast<const char16_t *>(text.utf16()),
+                                      static_cast<std::size_t>(text.size()));
+    for (const int row : phonatlas::rowsForKeyRelease(ValueListEditor1->Entries(), boxText)) {
         ValueListEditor1->SelectRow(row);
     }
 }

@@ -1,11 +1,14 @@
 #include "grid_painting.h"
 
+#include "common/layout.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 
 void drawCellText(QPainter &painter, const QRect &cell, const QString &text) {
+    using phonatlas::layout::cellTextMargin;
     painter.drawText(cell.adjusted(cellTextMargin, cellTextMargin, 0, 0),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }

@@ -3,9 +3,8 @@
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 
-// Text in a grid cell sits 2 pixels right of and below the cell's top-left corner, on one line,
-// cut off at the cell's edge: no ellipsis, and a TAB is not expanded.
-inline constexpr int cellTextMargin = 2;
+// Text in a grid cell sits layout::cellTextMargin pixels right of and below the cell's top-left
+// corner, on one line, cut off at the cell's edge: no ellipsis, and a TAB is not expanded.
 
 // Draws a data cell: background in the window colour, or both cells of the selected row in the
 // active highlight colours whether or not the list has the focus.

@@ -32,6 +32,7 @@ public:
     void AddStrings(std::span<const std::string_view> texts);
     // The list's own copies, in row order (string i on row i + 1), for the search to scan.
     std::span<const std::string_view> Strings() const { return model_.strings(); }
+    const phonatlas::EntryStore &Entries() const { return model_.entries(); }
 
     int RowCount() const;           // strings + 1 (row 0 is the title row)
     int Row() const;                // the current row; 0 while the list is empty

@@ -14,13 +14,7 @@ void ValueListModel::addStrings(std::span<const std::string_view> texts) {
     // One insertion for them all: the views do their bookkeeping once, not once per row.
     const int first = stringCount();
     beginInsertRows({}, first, first + static_cast<int>(texts.size()) - 1);
-    for (const std::string_view text : texts) {
-        strings_.emplace_back(text);
-        valueStarts_.push_back(
-            static_cast<std::size_t>(phonatlas::entryValue(text).data() - text.data()));
-    }
-    // Growing the vector may have moved the strings (a short one keeps its characters inside).
-    views_.assign(strings_.begin(), strings_.end());
+    entries_.add(texts);
     endInsertRows();
 }
 

@@ -1,11 +1,10 @@
 #include "form1.h"
 
 #include "application.h"
+#include "common/key_release_search.h"
 #include "common/layout.h"
-#include "common/search_rows.h"
 #include "common/texts.h"
 #include "common/web_pages.h"
-#include "directory/code_search.h"
 #include "directory/dialing_codes.h"
 #include "form1_description.h"
 #include "wide_text.h"
@@ -108,8 +107,12 @@ void TForm1::Edit1Click() {
 }
 
 void TForm1::Edit1KeyUp() {
-    const SearchMatch match = findEntries(ValueListEditor1.Strings(), narrow(Edit1.Text()));
-    for (const int row : rowsToSelect(match)) {
+    static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' wide text is UTF-16");
+    const EntryStore &entries = ValueListEditor1.Entries();
+    const std::wstring searched = Edit1.TextStart(searchedLength(entries));
+    const std::u16string_view boxText(reinterpret_cast<const char16_t *>(searched.data()),
+                                      searched.size());
+    for (const int row : rowsForKeyRelease(entries, boxText)) {
         ValueListEditor1.SelectRow(row);
     }
 }

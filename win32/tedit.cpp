@@ -25,6 +25,14 @@ std::wstring TEdit::Text() const {
     return windowText(handle_);
 }
 
+std::wstring TEdit::TextStart(std::size_t length) const {
+    // GetWindowTextW copies at most the buffer's size less its terminating zero.
+    std::wstring start(length + 1, L'\0');
+    start.resize(static_cast<std::size_t>(
+        GetWindowTextW(handle_, start.data(), static_cast<int>(start.size()))));
+    return start;
+}
+
 void TEdit::SetText(std::wstring_view text) {
     const std::wstring terminated(text);
     SetWindowTextW(handle_, terminated.c_str());

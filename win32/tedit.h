@@ -22,6 +22,9 @@ public:
     void attach(HWND handle);
 
     std::wstring Text() const;
+    // The first `length` characters (UTF-16 units) of the text, or all of it where it is
+    // shorter: only these are copied out of the control, however long its text.
+    std::wstring TextStart(std::size_t length) const;
     void SetText(std::wstring_view text);
 
     std::function<void()> OnClick;

@@ -18,8 +18,6 @@ namespace phonatlas::win32 {
 
 namespace {
 
-// Cell texts start this many pixels right of and below the cell's corner.
-constexpr int cellTextMargin = 2;
 constexpr UINT cellTextFormat = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
 
 void setItemState(HWND list, int item, UINT state) {
@@ -35,8 +33,8 @@ int columnWidth(HWND list, int column) {
 }
 
 void drawCellText(HDC dc, RECT cell, const std::wstring &text) {
-    cell.left += cellTextMargin;
-    cell.top += cellTextMargin;
+    cell.left += layout::cellTextMargin;
+    cell.top += layout::cellTextMargin;
     if (cell.left < cell.right && !text.empty()) {
         DrawTextW(dc, text.data(), static_cast<int>(text.size()), &cell, cellTextFormat);
     }
@@ -76,17 +74,16 @@ void TValueListEditor::attach(HWND handle, int rowHeight, int nameColumnWidth) {
 }
 
 void TValueListEditor::AddStrings(std::span<const std::string_view> strings) {
-    const int first = static_cast<int>(strings_.size());
-    strings_.insert(strings_.end(), strings.begin(), strings.end());
-    views_.assign(strings_.begin(), strings_.end());
+    const int first = static_cast<int>(entries_.size());
+    entries_.add(strings);
     for (const std::string_view text : strings) {
         names_.push_back(widen(windows1252ToUtf8(entryName(text))));
         values_.push_back(widen(windows1252ToUtf8(entryValue(text))));
     }
 
     // Inserting the rows one by one made up most of the window's start-up under Wine.
-    SendMessageW(handle_, LVM_SETITEMCOUNT, strings_.size(), 0);
-    if (first == 0 && !strings_.empty()) {
+    SendMessageW(handle_, LVM_SETITEMCOUNT, entries_.size(), 0);
+    if (first == 0 && entries_.size() > 0) {
         setItemState(handle_, 0, LVIS_SELECTED | LVIS_FOCUSED);
         SendMessageW(handle_, LVM_SETSELECTIONMARK, 0, 0);
     }
@@ -114,8 +111,9 @@ void TValueListEditor::SelectRow(int row) {
     SendMessageW(handle_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row - 1), FALSE);
     // A move by the list's own keys or clicks is the list view's to tell, as it has the focus.
     if (GetFocus() != handle_) {
-        announcer_.announce(GetParent(handle_),
-                            widen(rowAnnouncement(strings_[static_cast<std::size_t>(row) - 1])));
+        announcer_.announce(
+            GetParent(handle_),
+            widen(rowAnnouncement(entries_.entry(static_cast<std::size_t>(row) - 1))));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/entry_store.h"
 #include "common/wheel_rows.h"
 #include "row_announcer.h"
 #include "tcontrol.h"
@@ -30,9 +31,10 @@ public:
     // Appends the Windows-1252 strings; each is shown as its name and value, converted once.
     void AddStrings(std::span<const std::string_view> strings);
     // The list's own copies, in row order.
-    std::span<const std::string_view> Strings() const { return views_; }
+    std::span<const std::string_view> Strings() const { return entries_.entries(); }
+    const EntryStore &Entries() const { return entries_; }
 
-    int RowCount() const { return static_cast<int>(strings_.size()) + 1; }
+    int RowCount() const { return static_cast<int>(entries_.size()) + 1; }
     int Row() const; // the current row
     // Makes `row` current and scrolls it whole into view by the least movement; nothing happens
     // when it already is the current row. While the list lacks the keyboard focus, screen readers
@@ -66,8 +68,7 @@ private:
 
     HWND header_ = nullptr;
     int rowHeight_ = 18;
-    std::vector<std::string> strings_;
-    std::vector<std::string_view> views_;
+    EntryStore entries_;
     std::vector<std::wstring> names_;
     std::vector<std::wstring> values_;
     WheelRows wheel_;
