@@ -3,7 +3,7 @@
 // the window's size as WIDTHxHEIGHT on the way out, for the bare probe to copy.
 
 #include "application.h"
-#include "display_guard.h"
+#include "desktop/display_guard.h"
 #include "form1.h"
 #include "quit_on_first_paint.h"
 

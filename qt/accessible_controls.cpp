@@ -2,7 +2,7 @@
 
 #include "row_announcer.h"
 #include "timage.h"
-#include "title_bar.h"
+#include "desktop/title_bar.h"
 #include "tlabel.h"
 
 #include <QAccessibleWidget>

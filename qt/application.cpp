@@ -4,13 +4,13 @@
 #include "common/exceptions.h"
 #include "common/failure_text.h"
 #include "exception_display.h"
-#include "key_repeat.h"
+#include "desktop/key_repeat.h"
 #include "magnifier_images.h"
 #include "qt_text.h"
-#include "qt_translations.h"
-#include "screen_scaling.h"
+#include "desktop/qt_translations.h"
+#include "desktop/screen_scaling.h"
 #include "tform.h"
-#include "window_frames.h"
+#include "desktop/window_frames.h"
 
 #include "common/product_settings.h"
 

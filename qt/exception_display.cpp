@@ -1,7 +1,7 @@
 #include "exception_display.h"
 
 #include "common/application_title.h"
-#include "title_bar.h"
+#include "desktop/title_bar.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

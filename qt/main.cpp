@@ -1,5 +1,5 @@
 #include "application.h"
-#include "display_guard.h"
+#include "desktop/display_guard.h"
 #include "entry_routine.h"
 #include "form1.h"
 

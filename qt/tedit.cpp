@@ -1,7 +1,7 @@
 #include "tedit.h"
 
-#include "font_settings.h"
-#include "free_memory.h"
+#include "desktop/font_settings.h"
+#include "desktop/free_memory.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

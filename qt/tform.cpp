@@ -1,11 +1,11 @@
 #include "tform.h"
 
-#include "font_settings.h"
+#include "desktop/font_settings.h"
 #include "scalable_control.h"
-#include "screen_scaling.h"
-#include "title_bar.h"
+#include "desktop/screen_scaling.h"
+#include "desktop/title_bar.h"
 #include "tlabel.h"
-#include "window_manager_hints.h"
+#include "desktop/window_manager_hints.h"
 
 #include "common/layout.h"
 #include "common/scaling_rule.h"

@@ -1,6 +1,6 @@
 #include "tlabel.h"
 
-#include "font_settings.h"
+#include "desktop/font_settings.h"
 #include "text_contrast.h"
 
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "screen_scaling.h"
+#include "desktop/screen_scaling.h"
 #include "test_support.h"
 
 #include <limits>

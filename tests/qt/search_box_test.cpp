@@ -1,7 +1,7 @@
 #include "common/texts.h"
 #include "common/web_pages.h"
 #include "qt_text.h"
-#include "qt_translations.h"
+#include "desktop/qt_translations.h"
 #include "test_support.h"
 #include "web_links.h"
 

@@ -1,7 +1,7 @@
 #include "entry_routine.h"
 #include "exception_display.h"
 #include "test_support.h"
-#include "title_bar.h"
+#include "desktop/title_bar.h"
 
 #include "common/exceptions.h"
 #include "common/layout.h"

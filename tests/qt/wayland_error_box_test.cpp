@@ -3,7 +3,7 @@
 
 #include "exception_display.h"
 #include "test_support.h"
-#include "title_bar.h"
+#include "desktop/title_bar.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
