@@ -1,8 +1,8 @@
 #include "accessible_controls.h"
 
+#include "desktop/title_bar.h"
 #include "row_announcer.h"
 #include "timage.h"
-#include "desktop/title_bar.h"
 #include "tlabel.h"
 
 #include <QAccessibleWidget>

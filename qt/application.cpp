@@ -3,14 +3,14 @@
 #include "accessible_controls.h"
 #include "common/exceptions.h"
 #include "common/failure_text.h"
-#include "exception_display.h"
 #include "desktop/key_repeat.h"
-#include "magnifier_images.h"
-#include "qt_text.h"
 #include "desktop/qt_translations.h"
 #include "desktop/screen_scaling.h"
-#include "tform.h"
 #include "desktop/window_frames.h"
+#include "exception_display.h"
+#include "magnifier_images.h"
+#include "qt_text.h"
+#include "tform.h"
 
 #include "common/product_settings.h"
 

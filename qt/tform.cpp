@@ -1,11 +1,11 @@
 #include "tform.h"
 
 #include "desktop/font_settings.h"
-#include "scalable_control.h"
 #include "desktop/screen_scaling.h"
 #include "desktop/title_bar.h"
-#include "tlabel.h"
 #include "desktop/window_manager_hints.h"
+#include "scalable_control.h"
+#include "tlabel.h"
 
 #include "common/layout.h"
 #include "common/scaling_rule.h"

@@ -1,7 +1,7 @@
+#include "desktop/title_bar.h"
 #include "entry_routine.h"
 #include "exception_display.h"
 #include "test_support.h"
-#include "desktop/title_bar.h"
 
 #include "common/exceptions.h"
 #include "common/layout.h"

@@ -1,9 +1,9 @@
 // The error box where the window system leaves the frame to the program (Wayland): run inside a
 // compositor (tests/e2e/wayland_test.py program), with the window system's own events.
 
+#include "desktop/title_bar.h"
 #include "exception_display.h"
 #include "test_support.h"
-#include "desktop/title_bar.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
