@@ -4,20 +4,28 @@
 
 namespace phonatlas::texts {
 
-std::string creditCaption() {
+std::string creditCaption(std::string_view makerName, std::string_view makerHost) {
     std::string text = "Coded By ";
-    text += product::makerName;
+    text += makerName;
     text += " - ";
-    text += product::makerHost;
+    text += makerHost;
     return text;
 }
 
-std::string contactCaption() {
+std::string contactCaption(std::string_view makerEmail, std::string_view makerEmail2) {
     std::string text = "E-Mail: ";
-    text += product::makerEmail;
+    text += makerEmail;
     text += " | ";
-    text += product::makerEmail2;
+    text += makerEmail2;
     return text;
+}
+
+std::string creditCaption() {
+    return creditCaption(product::makerName, product::makerHost);
+}
+
+std::string contactCaption() {
+    return contactCaption(product::makerEmail, product::makerEmail2);
 }
 
 bool isPlaceholder(std::string_view boxText) {

@@ -25,8 +25,11 @@ inline constexpr std::string_view contactLinkDescription =
 // byte for byte, case and blanks included.
 bool isPlaceholder(std::string_view boxText);
 
-// "Coded By NAME - HOST" and "E-Mail: EMAIL | EMAIL2", from the maker's settings.
+// "Coded By NAME - HOST" and "E-Mail: EMAIL | EMAIL2", from the maker's settings or the values
+// given.
 std::string creditCaption();
 std::string contactCaption();
+std::string creditCaption(std::string_view makerName, std::string_view makerHost);
+std::string contactCaption(std::string_view makerEmail, std::string_view makerEmail2);
 
 } // namespace phonatlas::texts

@@ -1,23 +1,25 @@
 #include "common/texts.h"
 
-#include "common/product_settings.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
-using namespace phonatlas::product;
+using phonatlas::texts::contactCaption;
+using phonatlas::texts::creditCaption;
 
 TEST(Captions, TheCreditLinkNamesTheMakerAndTheHost) {
-    EXPECT_EQ(phonatlas::texts::creditCaption(),
-              "Coded By " + std::string(makerName) + " - " + std::string(makerHost));
+    EXPECT_EQ(creditCaption("Example Maker", "example.com"),
+              "Coded By Example Maker - example.com");
+    // The name exactly as given, quotes and letters beyond ASCII included.
+    EXPECT_EQ(creditCaption("J\xC3\xBCrgen \"JJ\" M\xC3\xBCller", "jj.example.org"),
+              "Coded By J\xC3\xBCrgen \"JJ\" M\xC3\xBCller - jj.example.org");
 }
 
 TEST(Captions, TheContactLinkListsBothAddresses) {
-    EXPECT_EQ(phonatlas::texts::contactCaption(),
-              "E-Mail: " + std::string(makerEmail) + " | " + std::string(makerEmail2));
+    EXPECT_EQ(contactCaption("me@example.com", "us@example.com"),
+              "E-Mail: me@example.com | us@example.com");
 }
 
 } // namespace

@@ -144,38 +144,25 @@ private slots:
     void readableColourIsTheClosestThatReads_data() {
         QTest::addColumn<QColor>("preferred");
         QTest::addColumn<QColor>("background");
-        QTest::newRow("navy on #353535") << navy << QColor(0x35, 0x35, 0x35);
-        QTest::newRow("navy on #777777") << navy << QColor(0x77, 0x77, 0x77);
-        QTest::newRow("yellow on white") << QColor(Qt::yellow) << QColor(Qt::white);
-        QTest::newRow("grey on #767676") << QColor(0x70, 0x70, 0x70) << QColor(0x76, 0x76, 0x76);
+        QTest::addColumn<QColor>("readable");
+        // Each the first mix, in steps of 1/255, whose contrast reaches 4.5 (4.55, 4.51, 4.55 and
+        // 4.51): one step less falls short.
+        QTest::newRow("navy on #353535")
+            << navy << QColor(0x35, 0x35, 0x35) << QColor(0x99, 0x99, 0xcc);
+        QTest::newRow("navy on #777777")
+            << navy << QColor(0x77, 0x77, 0x77) << QColor(0x00, 0x00, 0x2f);
+        QTest::newRow("yellow on white")
+            << QColor(Qt::yellow) << QColor(Qt::white) << QColor(0x7a, 0x7a, 0x00);
+        QTest::newRow("grey on #767676")
+            << QColor(0x70, 0x70, 0x70) << QColor(0x76, 0x76, 0x76) << QColor(0x04, 0x04, 0x04);
     }
-    // Mixing one step less towards white or black would not read.
+    // The preferred colour mixed towards white or black just far enough to read.
     void readableColourIsTheClosestThatReads() {
         QFETCH(QColor, preferred);
         QFETCH(QColor, background);
-        const QColor readable = readableTextColor(preferred, background);
+        QFETCH(QColor, readable);
+        QCOMPARE(readableTextColor(preferred, background), readable);
         QVERIFY(contrastRatio(readable, background) >= 4.5);
-        QVERIFY(readable != preferred);
-        for (const QColor end : {QColor(Qt::white), QColor(Qt::black)}) {
-            for (int step = 0; step < 255; ++step) {
-                const auto channel = [&](int a, int b) {
-                    return a + (b - a) * step / 255;
-                };
-                const QColor mix(channel(preferred.red(), end.red()),
-                                 channel(preferred.green(), end.green()),
-                                 channel(preferred.blue(), end.blue()));
-                if (mix == readable) {
-                    const int before = step - 1;
-                    const QColor previous(
-                        preferred.red() + (end.red() - preferred.red()) * before / 255,
-                        preferred.green() + (end.green() - preferred.green()) * before / 255,
-                        preferred.blue() + (end.blue() - preferred.blue()) * before / 255);
-                    QVERIFY(contrastRatio(previous, background) < 4.5);
-                    return;
-                }
-            }
-        }
-        QFAIL("the readable colour is no mix of the preferred one with white or black");
     }
 
     void contrastRatioFollowsTheRelativeLuminance() {

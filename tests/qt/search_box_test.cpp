@@ -1,7 +1,7 @@
 #include "common/texts.h"
 #include "common/web_pages.h"
-#include "qt_text.h"
 #include "desktop/qt_translations.h"
+#include "qt_text.h"
 #include "test_support.h"
 #include "web_links.h"
 
@@ -34,20 +34,17 @@ class SearchBoxTest : public QObject {
 private slots:
     void init() { QVERIFY(showMainWindow()); }
 
+    // The search's own cases are the code search's table tests; these follow a typed text
+    // through the window: letters beyond ASCII, a value, the last row scrolled into view, a miss.
     void typedTextSelectsItsRow_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("row");
         QTest::newRow("one letter") << "c" << 37;
-        QTest::newRow("capital") << "T" << 178;
-        QTest::newRow("all capitals") << "UNITED" << 238;
-        QTest::newRow("into the code") << "canada=+" << 39;
         QTest::newRow("accented capital") << "CÔ" << 55;
         QTest::newRow("cedilla") << "CURAÇ" << 59;
         QTest::newRow("code by value") << "+44" << 239;
-        QTest::newRow("second of a shared value") << "+1-869*" << 170;
         QTest::newRow("last row") << "zimbabwe" << 255;
         QTest::newRow("miss keeps the row") << "Zx" << 253;
-        QTest::newRow("leading blank matches nothing") << " Canada" << 1;
     }
     void typedTextSelectsItsRow() {
         QFETCH(QString, typed);
