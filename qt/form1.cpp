@@ -36,7 +36,7 @@ TForm1::~TForm1() {
 
 void TForm1::FormCreate() {
     ValueListEditor1->AddStrings(phonatlas::entryTexts());
-    Edit1->setLongestSearchedText(
+    Edit1->setLongestSearchedLength(
         static_cast<int>(ValueListEditor1->Entries().longestEntryLength()));
 }
 

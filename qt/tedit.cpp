@@ -1,28 +1,19 @@
 #include "tedit.h"
 
 #include "desktop/font_settings.h"
-#include "desktop/free_memory.h"
+#include "search_box/bounded_insertion.h"
+#include "search_box/context_menu.h"
 
-#include <QAction>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QSignalBlocker>
 
-#include <algorithm>
-#include <utility>
-
-TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {
+TEdit::TEdit(QWidget *parent)
+    : QLineEdit(parent), undoBound_(*this, undoHistoryEdits), typing_(*this) {
     // No entry is nearly this long, so no search can tell a text cut here from a longer one.
     setMaxLength(maxTextLength);
-    connect(this, &QLineEdit::textEdited, this, [this] { ++editsSinceUndoRestart_; });
-    // A burst that outran the box leaves the memory of its queued events free but still the
-    // program's; once the keys have paused, it goes back to the system.
-    burstEnd_.setSingleShot(true);
-    burstEnd_.setInterval(250);
-    connect(&burstEnd_, &QTimer::timeout, this, &returnFreedMemory);
 }
 
 bool TEdit::event(QEvent *event) {
@@ -35,12 +26,12 @@ bool TEdit::event(QEvent *event) {
     case QEvent::InputMethodQuery: // an input method asks at every key where the caret stands
         break;
     case QEvent::ShortcutOverride:
-        if (!gathersTyping(static_cast<const QKeyEvent &>(*event))) {
-            insertGatheredTyping();
+        if (!typing_.gathers(static_cast<const QKeyEvent &>(*event))) {
+            typing_.insert();
         }
         break;
     default:
-        insertGatheredTyping();
+        typing_.insert();
     }
     applyFontSetting(*this, *event);
     const bool handled = QLineEdit::event(event);
@@ -65,84 +56,22 @@ void TEdit::changeEvent(QEvent *event) {
 }
 
 void TEdit::keyPressEvent(QKeyEvent *event) {
-    // QLineEdit lays its whole text out again after every character it inserts, so a burst of
-    // keys into a long text took time in the square of its length. Once the text is too long for
-    // any search to match, characters that come faster than the box handles them wait for the
-    // burst to pause and are then inserted together, as one insertion: the key releases meanwhile
-    // search a text that matches nothing either way.
-    if (gathersTyping(*event)) {
-        if (gatheredTyping_.isEmpty()) {
-            QMetaObject::invokeMethod(this, &TEdit::insertGatheredTyping, Qt::QueuedConnection);
-        }
-        gatheredTyping_ += event->text();
+    if (typing_.gathers(*event)) {
+        typing_.add(*event);
         event->accept();
         return;
     }
-    insertGatheredTyping();
+    typing_.insert();
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         // Ctrl+Shift+Insert pastes the X selection, as in QLineEdit.
         const bool selection = event->key() == Qt::Key_Insert &&
                                event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
                                QGuiApplication::clipboard()->supportsSelection();
-        pasteWithinLimit(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        pasteWithinLimit(*this, selection ? QClipboard::Selection : QClipboard::Clipboard);
         event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
-}
-
-bool TEdit::gathersTyping(const QKeyEvent &press) const {
-    // Only what QLineEdit would insert as typed, with no selection that it would replace, into a
-    // text that no search matches before the insertion or after it.
-    const Qt::KeyboardModifiers modifiers =
-        press.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier);
-    const QString typed = press.text();
-    return modifiers == Qt::NoModifier && !typed.isEmpty() && typed.front().isPrint() &&
-           !isReadOnly() && !hasSelectedText() && text().size() > longestSearchedText_;
-}
-
-void TEdit::insertGatheredTyping() {
-    if (!gatheredTyping_.isEmpty()) {
-        insertWithinLimit(std::exchange(gatheredTyping_, QString()));
-        burstEnd_.start();
-    }
-}
-
-void TEdit::pasteWithinLimit(QClipboard::Mode mode) {
-    const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (pasted.isEmpty() && !hasSelectedText()) {
-        return;
-    }
-    // A paste is an undo step of its own, as in QLineEdit.
-    startUndoStep();
-    insertWithinLimit(pasted);
-    startUndoStep();
-}
-
-void TEdit::insertWithinLimit(const QString &inserted) {
-    // QLineEdit cuts an insertion at the limit itself, but copies the part that fits once for
-    // every character it inserts, and tells screen readers of the whole insertion: a paste of
-    // megabytes allocated gigabytes. Only what fits reaches it.
-    const qsizetype room = maxLength() - (text().size() - selectedText().size());
-    if (room <= 0 && !hasSelectedText()) {
-        return; // QLineEdit would change nothing
-    }
-    insert(inserted.left(std::max<qsizetype>(room, 0)));
-}
-
-void TEdit::startUndoStep() {
-    // QLineEdit starts a new undo step when the cursor moves, and offers no other way to start
-    // one from outside: the cursor moves away and back, and any selection is put back.
-    const int cursor = cursorPosition();
-    const int start = selectionStart();
-    const int length = selectionLength();
-    const QSignalBlocker quiet(this);
-    setCursorPosition(cursor == 0 ? 1 : 0);
-    if (length > 0) {
-        setSelection(cursor == start ? start + length : start, cursor == start ? -length : length);
-    } else {
-        setCursorPosition(cursor);
-    }
 }
 
 void TEdit::mousePressEvent(QMouseEvent *event) {
@@ -155,7 +84,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent *event) {
         !isReadOnly()) {
         // The X selection's paste, as QLineEdit makes it, within the limit.
         deselect();
-        insertWithinLimit(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        insertWithinLimit(*this, QGuiApplication::clipboard()->text(QClipboard::Selection));
         event->accept();
         return;
     }
@@ -168,10 +97,10 @@ void TEdit::mouseReleaseEvent(QMouseEvent *event) {
 void TEdit::keyReleaseEvent(QKeyEvent *event) {
     // QLineEdit restarts its caret's blinking at every release, measuring where the caret stands
     // along the whole text; while a burst is gathered, the insertion that ends it does that once.
-    if (gatheredTyping_.isEmpty()) {
-        QLineEdit::keyReleaseEvent(event);
-    } else {
+    if (typing_.isGathering()) {
         event->ignore();
+    } else {
+        QLineEdit::keyReleaseEvent(event);
     }
     keyReleased(*event);
 }
@@ -182,40 +111,13 @@ void TEdit::keyReleased(const QKeyEvent &event) {
     if (event.isAutoRepeat()) {
         return;
     }
-    if (editsSinceUndoRestart_ >= undoHistoryEdits) {
-        restartUndoHistory();
-    }
+    undoBound_.restartIfFull();
     emit keyUp(event.key(), event.modifiers());
 }
 
-void TEdit::restartUndoHistory() {
-    const int cursor = cursorPosition();
-    const int start = selectionStart();
-    const int length = selectionLength();
-    setText(text()); // setText starts a new undo history
-    if (length > 0) {
-        // the caret stays at whichever end of the selection it was
-        setSelection(cursor == start ? start + length : start, cursor == start ? -length : length);
-    } else {
-        setCursorPosition(cursor);
-    }
-    editsSinceUndoRestart_ = 0;
-}
-
 void TEdit::contextMenuEvent(QContextMenuEvent *event) {
-    QMenu *menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The menu's Paste is the entry that QLineEdit connected to its paste(), whatever the
-    // language of its text: the connection is cut and the entry pastes within the limit.
-    for (QAction *action : menu->actions()) {
-        const bool pastes =
-            disconnect(action, &QAction::triggered, this, &QLineEdit::paste) ||
-            disconnect(action, SIGNAL(triggered()), this, SLOT(paste())); // Qt 6.4 connects by name
-        if (pastes) {
-            connect(action, &QAction::triggered, this,
-                    [this] { pasteWithinLimit(QClipboard::Clipboard); });
-        }
-    }
+    QMenu *menu =
+        contextMenuPastingWith(*this, [this] { pasteWithinLimit(*this, QClipboard::Clipboard); });
     // The Menu key opens the menu when pressed, so the menu takes its release, which is still a
     // key release in the box.
     menu->installEventFilter(this);

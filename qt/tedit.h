@@ -1,13 +1,14 @@
 #pragma once
 
-#include "click_tracker.h"
+#include "search_box/click_tracker.h"
+#include "search_box/typing_burst.h"
+#include "search_box/undo_history.h"
 
-#include <QClipboard>
 #include <QLineEdit>
-#include <QTimer>
 
 // A one-line edit box that also reports clicks and key releases, and whose height follows its
-// font: the font's line height plus 8 pixels.
+// font: the font's line height plus 8 pixels. Its text never outgrows its limit, however it
+// comes (typed, pasted, dropped), and its undo history is bounded.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -21,10 +22,8 @@ public:
     explicit TEdit(QWidget *parent = nullptr);
 
     // The longest text a search of the box's text can match; every longer text matches nothing.
-    // Past it, characters typed faster than the box can show them are inserted together (see
-    // keyPressEvent). Until it is set, every character is inserted at once.
-    void setLongestSearchedText(int length) { longestSearchedText_ = length; }
-    int longestSearchedText() const { return longestSearchedText_; }
+    // Past it, characters typed faster than the box can show them are inserted together.
+    void setLongestSearchedLength(int length) { typing_.setLongestSearchedLength(length); }
 
 signals:
     // The left button was pressed and released inside the box.
@@ -44,16 +43,8 @@ protected:
 
 private:
     void keyReleased(const QKeyEvent &event);
-    void restartUndoHistory();
-    bool gathersTyping(const QKeyEvent &press) const;
-    void insertGatheredTyping();
-    void pasteWithinLimit(QClipboard::Mode mode);
-    void insertWithinLimit(const QString &inserted);
-    void startUndoStep();
 
     ClickTracker clicks_;
-    int editsSinceUndoRestart_ = 0;
-    int longestSearchedText_ = maxTextLength;
-    QString gatheredTyping_;
-    QTimer burstEnd_;
+    UndoHistoryBound undoBound_;
+    TypingBurst typing_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "click_tracker.h"
+#include "search_box/click_tracker.h"
 
 #include <QLabel>
 
