@@ -101,24 +101,12 @@ int TValueListEditor::Row() const {
     return current.isValid() ? current.row() + 1 : 0;
 }
 
-int TValueListEditor::TopRow() const {
-    return rowAt(0) + 1;
-}
-
 int TValueListEditor::colWidth(int column) const {
     return columnWidth(column) - gridLineWidth;
 }
 
 int TValueListEditor::RowCount() const {
     return model_.stringCount() + 1;
-}
-
-std::string_view TValueListEditor::entry(int i) const {
-    return model_.string(i);
-}
-
-std::string_view TValueListEditor::value(int i) const {
-    return model_.value(i);
 }
 
 void TValueListEditor::SelectRow(int row) {

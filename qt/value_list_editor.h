@@ -36,11 +36,7 @@ public:
 
     int RowCount() const;           // strings + 1 (row 0 is the title row)
     int Row() const;                // the current row; 0 while the list is empty
-    int TopRow() const;             // the first data row in view
     int colWidth(int column) const; // without the grid line after it
-
-    std::string_view entry(int i) const; // shown on row i + 1
-    std::string_view value(int i) const; // what the value column shows for entry i
     // Nothing happens when `row` is already current (no scrolling either); otherwise it becomes
     // current and the list scrolls by the least amount that shows it in full.
     void SelectRow(int row);

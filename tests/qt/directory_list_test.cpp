@@ -14,6 +14,11 @@ QString cell(int row, int column) {
     return list().model()->index(row - 1, column).data().toString();
 }
 
+// The first data row in view (row 0 is the title row).
+int topRow() {
+    return list().rowAt(0) + 1;
+}
+
 // Rows that fit wholly between the title row and the bottom of the client area.
 bool isFullyVisible(int row) {
     const QRect r = list().visualRect(list().model()->index(row - 1, 0));
@@ -21,7 +26,7 @@ bool isFullyVisible(int row) {
 }
 
 int lastFullyVisibleRow() {
-    int row = list().TopRow();
+    int row = topRow();
     while (row + 1 < list().RowCount() && isFullyVisible(row + 1)) {
         ++row;
     }
@@ -64,7 +69,7 @@ private slots:
     void holdsTheWholeTableInOrder() {
         QCOMPARE(list().RowCount(), 256);
         for (int i = 0; i < phonatlas::entryCount; ++i) {
-            QCOMPARE(list().entry(i), phonatlas::entryText(i));
+            QCOMPARE(list().Entries().entry(static_cast<std::size_t>(i)), phonatlas::entryText(i));
         }
         QCOMPARE(list().model()->headerData(0, Qt::Horizontal).toString(), "Country Name");
         QCOMPARE(list().model()->headerData(1, Qt::Horizontal).toString(), "Dialing Code");
@@ -96,13 +101,14 @@ private slots:
         QFETCH(QString, value);
         QCOMPARE(cell(row, 0), name);
         QCOMPARE(cell(row, 1), value);
-        QCOMPARE(QString::fromStdString(phonatlas::windows1252ToUtf8(list().value(row - 1))),
+        QCOMPARE(QString::fromStdString(phonatlas::windows1252ToUtf8(
+                     list().Entries().value(static_cast<std::size_t>(row - 1)))),
                  value);
     }
 
     void startsOnRowOneWithTheFocus() {
         QCOMPARE(list().Row(), 1);
-        QCOMPARE(list().TopRow(), 1);
+        QCOMPARE(topRow(), 1);
         QCOMPARE(QApplication::focusWidget(), &list());
         QVERIFY(list().selectionModel()->isRowSelected(0, {}));
         QCOMPARE(list().selectionModel()->selectedRows().size(), 1);
@@ -114,13 +120,13 @@ private slots:
         list().SelectRow(100); // below the view: becomes the last fully visible row
         QCOMPARE(list().Row(), 100);
         QCOMPARE(lastFullyVisibleRow(), 100);
-        const int top = list().TopRow();
+        const int top = topRow();
 
         list().SelectRow(top + 2); // already in view: no scrolling
-        QCOMPARE(list().TopRow(), top);
+        QCOMPARE(topRow(), top);
 
         list().SelectRow(40); // above the view: becomes the first row in view
-        QCOMPARE(list().TopRow(), 40);
+        QCOMPARE(topRow(), 40);
         QCOMPARE(list().selectionModel()->selectedRows().size(), 1);
     }
 
@@ -138,7 +144,7 @@ private slots:
         QScrollBar *bar = list().verticalScrollBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 25));
         QCOMPARE(list().Row(), 1);
-        QVERIFY(list().TopRow() > 1);
+        QVERIFY(topRow() > 1);
         QCOMPARE(QApplication::focusWidget(), &list());
     }
 
@@ -260,7 +266,7 @@ private slots:
         QCOMPARE(list().Row(), 1);
         turnWheel(QWheelEvent::DefaultDeltasPerStep, target); // nothing above row 1
         QCOMPARE(list().Row(), 1);
-        QCOMPARE(list().TopRow(), 1);
+        QCOMPARE(topRow(), 1);
         list().SelectRow(254);
         turnWheel(-5 * QWheelEvent::DefaultDeltasPerStep, target);
         QCOMPARE(list().Row(), 255);
