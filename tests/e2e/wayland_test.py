@@ -44,9 +44,13 @@ HOLD = 1.5  # seconds a key is held; X starts repeating after 0.66
 # The window's own title bar stands above the client area, as high as the style's title bar for
 # the window's 13-pixel text (Fusion's, here): the whole window is its surface, with no margins.
 TITLE_BAR = 24
-CLIENT = (261, 260)
-OUTPUT = (CLIENT[0], TITLE_BAR + CLIENT[1])
 SKIP = 77
+
+
+def surface_size(layout):
+    """The window's whole surface: the title bar above the client area of the layout."""
+    width, height = layout["client"]
+    return (width, TITLE_BAR + height)
 
 
 def requests(log_file, name):
@@ -56,10 +60,10 @@ def requests(log_file, name):
                 for found in re.findall(rf"-> xdg_\w+@\d+\.{name}\(([^)]*)\)", log.read())]
 
 
-def check_size_given(log_file):
+def check_size_given(log_file, output):
     """The window gives the compositor one size: its whole surface, as smallest, largest and
     window size alike, so that no compositor offers to change it."""
-    size = tuple(map(str, OUTPUT))
+    size = tuple(map(str, output))
     wait_for("window geometry sent", lambda: requests(log_file, "set_window_geometry")[-1:],
              [("0", "0", *size)])
     check("smallest size sent", requests(log_file, "set_min_size")[-1:], [size])
@@ -84,8 +88,9 @@ class WaylandWindow(Window):
         pass
 
 
-def start_weston(runtime_dir, socket, headless=False):
-    """Starts weston in the X server, or headless; None where it cannot start."""
+def start_weston(runtime_dir, socket, output, headless=False):
+    """Starts weston in the X server, or headless, with an output of the size given; None where
+    it cannot start."""
     config = os.path.join(runtime_dir, "weston.ini")
     with open(config, "w") as ini:
         # No panel, no on-screen keyboard, no screen blanking: nothing but the window.
@@ -96,7 +101,7 @@ def start_weston(runtime_dir, socket, headless=False):
         "--backend=x11-backend.so"]
     weston = subprocess.Popen(
         ["weston", *backend, "--use-pixman", f"--socket={socket}",
-         f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}", f"--config={config}"],
+         f"--width={output[0]}", f"--height={output[1]}", f"--config={config}"],
         stdout=log, stderr=subprocess.STDOUT, env=dict(os.environ, XDG_RUNTIME_DIR=runtime_dir))
     deadline = time.monotonic() + TIMEOUT
     while not os.path.exists(os.path.join(runtime_dir, socket)):
@@ -145,22 +150,26 @@ def test_wayland(window, options, outer):
         raise Failure(f"BackSpace did not repeat: the box holds {text!r}")
     expect_row(window, "row after BackSpace was released", 1, "Afghanistan", "+93")
 
-    # The credit link, clicked: the window stands at the output's top-left corner.
-    x, y = 8 + 20, TITLE_BAR + 225 + 6
+    # The credit link, clicked near its caption's start: the window stands at the output's
+    # top-left corner.
+    left, top, width, height = options.facts.layout["credit"]
+    x, y = left + min(20, width // 2), TITLE_BAR + top + height // 2
     run("xdotool", "mousemove", "--window", outer, str(x), str(y), "click", "1")
-    wait_for("pages opened", lambda: read_lines(options.opened_record), [Facts(run_native, None, links_program=options.links_program).links()[0][1]])
+    wait_for("pages opened", lambda: read_lines(options.opened_record),
+             [options.facts.links()[0][1]])
     check("search box keeps the keyboard", "focused" in states(window.box), True)
 
-    check_size_given(options.log)
+    check_size_given(options.log, options.output)
     # Pressed on its caption, the title bar hands the pointer to the compositor to move the
     # window; pressed twice it maximises nothing. Pressed at the window's corner, where a frame
     # offers resizing, nothing starts a resize.
-    caption = (OUTPUT[0] // 2, TITLE_BAR // 2)
+    caption = (options.output[0] // 2, TITLE_BAR // 2)
     run("xdotool", "mousemove", "--window", outer, *map(str, caption), "click", "1")
     wait_for("move requests", lambda: len(requests(options.log, "move")), 1)
     run("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
-    run("xdotool", "mousemove", "--window", outer, str(OUTPUT[0] - 1), str(OUTPUT[1] - 1),
-        "mousedown", "1", "mousemove_relative", "--", "20", "20", "mouseup", "1")
+    corner = (options.output[0] - 1, options.output[1] - 1)
+    run("xdotool", "mousemove", "--window", outer, *map(str, corner), "mousedown", "1",
+        "mousemove_relative", "--", "20", "20", "mouseup", "1")
     window.check_running()
 
     # The title bar's close button ends the program with status 0.
@@ -174,7 +183,7 @@ def test_wayland(window, options, outer):
     # Only now is the log complete, whatever the presses above asked for.
     check("maximise requests", requests(options.log, "set_maximized"), [])
     check("resize requests", requests(options.log, "resize"), [])
-    check_size_given(options.log)
+    check_size_given(options.log, options.output)
 
 
 def test_headless(window, options, runtime_dir, environment):
@@ -190,10 +199,10 @@ def test_headless(window, options, runtime_dir, environment):
     with open(taken[0], "rb") as png:
         header = png.read(24)
     check("screenshot's size", (int.from_bytes(header[16:20], "big"),
-                                int.from_bytes(header[20:24], "big")), OUTPUT)
+                                int.from_bytes(header[20:24], "big")), options.output)
     if options.screenshot:
         shutil.copyfile(taken[0], options.screenshot)
-    check_size_given(options.log)
+    check_size_given(options.log, options.output)
 
     # Minimised, the window is gone from the screen; pressed here through the accessibility tree,
     # as a screen reader presses it, since a headless weston has no pointer.
@@ -225,9 +234,12 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("case", choices=["nested", "headless", "program"])
     parser.add_argument("--program", required=True)
+    parser.add_argument("--layout-program", required=True)
     parser.add_argument("--links-program")
     parser.add_argument("--screenshot")
     options = parser.parse_args()
+    options.facts = Facts(run_native, options.layout_program, links_program=options.links_program)
+    options.output = surface_size(options.facts.layout)
     if not shutil.which("weston"):
         print("FAILED: weston is not installed (scripts/install-deps.sh installs it)",
               file=sys.stderr)
@@ -239,7 +251,7 @@ def main():
         options.opened_record, environment = recording_opener(runtime_dir)
         try:
             headless = options.case != "nested"
-            started = start_weston(runtime_dir, "wayland-phonatlas", headless)
+            started = start_weston(runtime_dir, "wayland-phonatlas", options.output, headless)
             if started is None:
                 print("SKIPPED: weston could not start here", file=sys.stderr)
                 sys.exit(SKIP)
