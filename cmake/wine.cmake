@@ -6,8 +6,10 @@
 # with the reason.
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
     set(PHONATLAS_WINE_DIR ${CMAKE_BINARY_DIR}/wine)
-    # The prefix that the build tree's sessions copy (tests/wine/wine_session.sh).
-    set(PHONATLAS_WINE_TEMPLATE_DIR ${CMAKE_BINARY_DIR}/wine-template)
+    # The prefix that the sessions copy (tests/wine/wine_session.sh); the presets share one
+    # between the two Windows builds, whose prefixes are alike.
+    set(PHONATLAS_WINE_TEMPLATE_DIR ${CMAKE_BINARY_DIR}/wine-template CACHE PATH
+        "The Wine prefix that the tests' sessions copy")
     set(CMAKE_CROSSCOMPILING_EMULATOR
         ${PROJECT_SOURCE_DIR}/tests/wine/wine_run.sh ${PHONATLAS_WINE_DIR})
 endif()

@@ -10,6 +10,12 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 scripts/install-deps.sh windows
+# The Wine prefix that the tests' sessions copy, made while the programs build; should it fail,
+# the first session makes it again and reports why.
+mkdir -p build-wine-template
+template_log=build-wine-template/template.log
+tests/wine/wine_session.sh template "$PWD/build-wine-template" >"$template_log" 2>&1 &
+template=$!
 for preset in win64 win32; do
     cmake --preset "$preset"
     cmake --build --preset "$preset"
@@ -17,6 +23,7 @@ for preset in win64 win32; do
     # architecture's installer test also installs the other architecture's installer first.
     cmake --build --preset "$preset" --target package
 done
+wait "$template" || cat "$template_log"
 jobs="$(($(nproc) * 2))"
 # The paste cases time how soon the window answers a key, so they run alone afterwards: what
 # the other build's tests compute meanwhile would be measured too.

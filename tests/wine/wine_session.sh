@@ -2,16 +2,29 @@
 # Starts or stops a Wine session that tests share: a virtual X display (Xvfb) and a fresh Wine
 # prefix with a persistent wineserver, so that only the session's start pays for the prefix and
 # its programs start in a fraction of a second.
-#   wine_session.sh start|stop WINE-DIR [TEMPLATE-DIR]
+#   wine_session.sh start|stop WINE-DIR [TEMPLATE-DIR] [--unmanaged]
+#   wine_session.sh template TEMPLATE-DIR
 # Creating a prefix (wineboot) takes about 10 s of a processor. With TEMPLATE-DIR, sessions that
 # start side by side share that cost: the first makes a prefix there once, and each session
 # copies it, a fresh prefix all the same.
+# With --unmanaged, Wine leaves the session's windows to no window manager. There is none on the
+# virtual display, and for a window that one may manage Wine waits two seconds at every hiding for
+# it to answer; programs that make and destroy many windows, as tests in process do, would spend
+# most of their time waiting.
 # Where Xvfb cannot start, as in some containers, start exits 77 (CTest: skipped).
 set -uo pipefail
 
 action="$1"
 wine_dir="$2"
-template_dir="${3:-}"
+template_dir=""
+unmanaged=""
+for option in "${@:3}"; do
+    if [ "$option" = --unmanaged ]; then
+        unmanaged=yes
+    else
+        template_dir="$(realpath -m "$option")"
+    fi
+done
 mkdir -p "$wine_dir"
 source "$(dirname "${BASH_SOURCE[0]}")/wine_environment.sh" "$wine_dir"
 
@@ -54,11 +67,11 @@ make_prefix() { # PREFIX LOG-DIR
     )
 }
 
-# Copies the template's prefix into this session's, making the template first if no session
-# has yet. The lock makes sessions that start together wait for the one that makes it.
-copy_template() {
+# Runs the command with the template made, making it first unless it is there already. A
+# template made by another version of this script or of Wine is made again. Sessions that start
+# together wait for the one that makes it, then copy it side by side.
+with_template() { # COMMAND...
     local made_by
-    # A template made by another version of this script or of Wine is made again.
     made_by="$(sha1sum <"${BASH_SOURCE[0]}") $("$PHONATLAS_WINE" --version)"
     mkdir -p "$template_dir"
     (
@@ -68,8 +81,16 @@ copy_template() {
             make_prefix "$template_dir/prefix" "$template_dir" || exit 1
             echo "$made_by" >"$template_dir/made-by"
         fi
-        cp -a "$template_dir/prefix" "$WINEPREFIX"
+    ) 9>"$template_dir/lock" || return 1
+    (
+        flock -s 9
+        "$@"
     ) 9>"$template_dir/lock"
+}
+
+# Copies the template's prefix into this session's.
+copy_template() {
+    with_template cp -a "$template_dir/prefix" "$WINEPREFIX"
 }
 
 start() {
@@ -104,6 +125,15 @@ start() {
     # detaches only once it listens. Started in the background, it raced the first program,
     # which then failed to find the server's folder.
     setsid "$PHONATLAS_WINESERVER" -p >"$wine_dir/wineserver.log" 2>&1 </dev/null
+    if [ -n "$unmanaged" ]; then
+        # Wine's services start with the first program and stay with the server; its output
+        # goes to a log, as they would otherwise hold the caller's output open.
+        "$PHONATLAS_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N \
+            /f >"$wine_dir/reg.log" 2>&1 || {
+            cat "$wine_dir/reg.log" >&2
+            exit 1
+        }
+    fi
     if [ -n "$template_dir" ]; then
         # A copied prefix lacks what Wine keeps only in the running server: the display's
         # temporary system parameters (colours, window metrics), which the first program with
@@ -129,8 +159,14 @@ start() {
 case "$action" in
 start) start ;;
 stop) stop ;;
+# Makes the template alone, ahead of the sessions (WINE-DIR is the template's folder).
+template)
+    template_dir="$(realpath -m "$wine_dir")"
+    unset DISPLAY
+    with_template true
+    ;;
 *)
-    echo "usage: wine_session.sh start|stop WINE-DIR [TEMPLATE-DIR]" >&2
+    echo "usage: wine_session.sh start|stop WINE-DIR [TEMPLATE-DIR] [--unmanaged] | template DIR" >&2
     exit 2
     ;;
 esac
