@@ -139,7 +139,9 @@ string(FIND "${all_output}" "${secret}" found)
 if(NOT found EQUAL -1)
     message(FATAL_ERROR "The password appears in the output of the build")
 endif()
-execute_process(COMMAND "${GREP}" -rlF -f "${secrets}/password" "${BUILD_DIR}"
+# Not the Wine prefixes of the tests that run meanwhile, which neither step writes to and whose
+# files come and go as their sessions start.
+execute_process(COMMAND "${GREP}" -rlF --exclude-dir=prefix -f "${secrets}/password" "${BUILD_DIR}"
     RESULT_VARIABLE status OUTPUT_VARIABLE files)
 if(status STREQUAL "0")
     message(FATAL_ERROR "The password stands in these files of the build tree:\n${files}")
