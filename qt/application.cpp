@@ -60,7 +60,14 @@ void TApplication::Run() {
 }
 
 void TApplication::ShowException(std::exception_ptr failure) {
-    showErrorBox(phonatlas::errorBoxText(failure));
+    // The box belongs to the main window while it is shown; a failure before it opens, or
+    // after it has closed, has no window to belong to.
+    QWidget *owner = nullptr;
+    if (const auto *application = qobject_cast<TApplication *>(QCoreApplication::instance());
+        application && application->mainForm_ && application->mainForm_->isVisible()) {
+        owner = application->mainForm_.get();
+    }
+    showErrorBox(phonatlas::errorBoxText(failure), owner);
 }
 
 void TApplication::HandleException(std::exception_ptr failure) {

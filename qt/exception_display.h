@@ -2,6 +2,11 @@
 
 #include <string_view>
 
+class QWidget;
+
 // Shows a failure's text (UTF-8, as phonatlas::errorBoxText makes it) in a modal error box
-// captioned with the application title, and returns when the user has pressed OK.
-void showErrorBox(std::string_view text);
+// captioned with the application title, and returns when the user has pressed OK. With an
+// owner, the box belongs to that window: the window system keeps it above the window, Qt
+// centres it on the window, and the window takes no input until it is closed. With none, as
+// when start-up fails, it stands alone.
+void showErrorBox(std::string_view text, QWidget *owner = nullptr);

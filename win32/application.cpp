@@ -3,6 +3,7 @@
 #include "common/application_title.h"
 #include "common/exceptions.h"
 #include "common/failure_text.h"
+#include "error_box.h"
 #include "wide_text.h"
 
 #include <windows.h>
@@ -53,10 +54,7 @@ int run(HWND mainWindow, int showCommand) {
 
 void showException() noexcept {
     try {
-        const std::wstring text = widen(errorBoxText(std::current_exception()));
-        const std::wstring caption = applicationTitle();
-        // Task-modal: while the box is shown, the program's windows take no input.
-        MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+        showErrorBox(widen(errorBoxText(std::current_exception())), applicationTitle());
     } catch (...) {
         // Out of memory for the texts: the box with no text still tells the user something broke.
         MessageBoxW(nullptr, L"", L"", MB_OK | MB_ICONERROR | MB_TASKMODAL);

@@ -619,6 +619,60 @@ def case_announcements(window, facts, scale):
     check("search box keeps the keyboard", window.focused(), "edit")
 
 
+def centre(rect):
+    x, y, width, height = rect
+    return (x + width / 2, y + height / 2)
+
+
+def shown_error_box(window, what):
+    wait(window, what, lambda: window.error_box() is not None, True)
+    return window.error_box()
+
+
+def check_error_box_over_window(what, box):
+    check(f"{what}: the box belongs to the window", box["owned"], True)
+    check(f"{what}: the box stands above the window", box["above"], True)
+    check(f"{what}: the box is the active window", box["active"], True)
+
+
+def case_error_box(window, facts, scale):
+    """A handler's failure is shown in an error box that belongs to the window it failed in:
+    centred on it, above it and active, with the window taking no input until the box is
+    closed; a click on the window brings the box forward. Run against the program with one
+    failing handler: the first key release in the box while it holds "!" throws."""
+    # Room on every side, so that the screen's edges do not move a box centred on the window.
+    window.move_window(200, 150)
+    window.start_focus()
+    into_box_by_tab(window)
+    empty_box(window)
+    window.type("!")
+    box = shown_error_box(window, "error box after the failing key release")
+    check_error_box_over_window("shown", box)
+    # The window system's frames differ by a pixel or two from what the program can know of
+    # them before the box is shown.
+    (box_x, box_y), (window_x, window_y) = centre(box["rect"]), centre(box["window"])
+    if abs(box_x - window_x) > 3 or abs(box_y - window_y) > 3:
+        raise Failure(f"the error box {box['rect']} is not centred on the window "
+                      f"{box['window']}")
+
+    # Blocked: a click on a row of the window selects nothing and brings the box forward.
+    row = window.row()
+    window.click_at(*window.row_point(5))
+    box = shown_error_box(window, "error box after a click on the window")
+    check_error_box_over_window("after a click on the window", box)
+    wait(window, "row after a click on the blocked window", window.row, row, settle=SETTLE)
+    window.type("ger")
+    wait(window, "search box while the box is shown", window.box_text, "!", settle=SETTLE)
+
+    # The box has the keyboard: Enter closes it, and the window takes input again.
+    window.key("Return")
+    wait(window, "error box closed by Enter", lambda: window.error_box() is None, True)
+    expect_focus(window, "focus after the box closed", "edit")
+    empty_box(window)
+    window.type("ger")
+    expect_row(window, "row for 'ger' after the box closed", 88)
+
+
 CASES = {
     "window": case_window,
     "typing": case_typing,
@@ -638,4 +692,5 @@ CASES = {
     "copy": case_copy,
     "accessible_controls": case_accessible_controls,
     "announcements": case_announcements,
+    "error_box": case_error_box,
 }

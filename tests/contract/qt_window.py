@@ -283,6 +283,33 @@ class Window(x11.PointerAndKeys):
         left, top = self.client_geometry()[:2]
         return (left + x * self.pixel_ratio, top + y * self.pixel_ratio)
 
+    def move_window(self, x, y):
+        """Moves the window's top-left corner to that place on the screen."""
+        run("xdotool", "windowmove", "--sync", str(self.id), str(x), str(y))
+
+    def error_box(self):
+        """The program's dialog shown, as the X server and the window manager have it, or None:
+        its frame and the window's on the screen, whether it is a transient of the window, stands
+        above it and is the active window."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                str(self.process.pid)], capture_output=True, text=True,
+                               timeout=TIMEOUT).stdout.split()
+        dialogs = [int(i) for i in found if int(i) != self.id and "_NET_WM_WINDOW_TYPE_DIALOG" in
+                   run("xprop", "-id", i, "_NET_WM_WINDOW_TYPE")]
+        if not dialogs:
+            return None
+        box = dialogs[0]
+        transient = re.findall(r"window id # (0x[0-9a-f]+)",
+                               run("xprop", "-id", str(box), "WM_TRANSIENT_FOR"))
+        stacking = [int(i, 16) for i in re.findall(
+            r"0x[0-9a-f]+", run("xprop", "-root", "_NET_CLIENT_LIST_STACKING"))]
+        active = run("xdotool", "getactivewindow").strip()
+        return {"rect": x11.frame_rect(box), "window": x11.frame_rect(self.id),
+                "owned": [int(i, 16) for i in transient] == [self.id],
+                "above": box in stacking and self.id in stacking and
+                         stacking.index(box) > stacking.index(self.id),
+                "active": active == str(box)}
+
     def minimise(self):
         x11.send_client_message(self.id, "WM_CHANGE_STATE", [3])  # IconicState
 

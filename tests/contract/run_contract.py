@@ -35,9 +35,10 @@ from x11 import recording_opener
 SKIP = 77
 
 # Cases that need a window manager on X, where it owns the frame: it minimises and restores
-# the window, opens its system menu on Alt+Space and closes it on Alt+F4. Under Wine with no
-# window manager, Wine draws the frame and does all of that itself.
-UNDER_WINDOW_MANAGER = {"minimise_restore", "system_menu", "close_keys"}
+# the window, opens its system menu on Alt+Space, closes it on Alt+F4, and keeps a dialog above
+# the window it belongs to. Under Wine with no window manager, Wine draws the frame and does all
+# of that itself.
+UNDER_WINDOW_MANAGER = {"minimise_restore", "system_menu", "close_keys", "error_box"}
 
 ALL_CASES = {**cases.CASES, **one_window_only.CASES}
 

@@ -92,6 +92,21 @@ class Window(PointerAndKeys):
         wait_for("the window in front", lambda: self.state()["window"]["foreground"], True)
         self.origin = self.state()["window"]["origin"]
 
+    def move_window(self, x, y):
+        """Moves the window's top-left corner to that place on the screen."""
+        self.inspector.ask(f"move {x} {y}")
+        self.origin = self.state()["window"]["origin"]
+
+    def error_box(self):
+        """The message box shown, as the system has it, or None: its frame and the window's on
+        the screen, whether the window owns it, stands below it and has it as the active
+        window."""
+        answer = self.inspector.ask("errorbox")
+        box = answer["box"]
+        if box is None:
+            return None
+        return dict(box, rect=tuple(box["rect"]), window=tuple(answer["window"]["rect"]))
+
     def start_focus(self):
         # Typing needs the X keyboard focus on the window; with no window manager, it follows
         # the pointer, so the pointer rests on the window.

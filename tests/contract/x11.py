@@ -51,6 +51,19 @@ class PointerAndKeys:
             "5" if notches > 0 else "4")
 
 
+def frame_rect(window_id):
+    """Where a window is on the screen with the frame the window manager gives it (none
+    without one), and its size."""
+    info = run("xwininfo", "-id", str(window_id))
+    fields = dict(re.findall(r"^\s*([\w -]+):\s+(-?\d+)\s*$", info, re.M))
+    x, y, width, height = (int(fields[k]) for k in ("Absolute upper-left X",
+                                                    "Absolute upper-left Y", "Width", "Height"))
+    extents = re.findall(r"-?\d+", run("xprop", "-id", str(window_id), "_NET_FRAME_EXTENTS")
+                         .partition("=")[2])
+    left, right, top, bottom = map(int, extents) if len(extents) == 4 else (0, 0, 0, 0)
+    return (x - left, y - top, width + left + right, height + top + bottom)
+
+
 def send_client_message(window_id, message_type, data, to_root=True):
     """Sends a client message: to the root window, as a pager or a window manager's keyboard
     shortcut does, or (to_root False) to the window itself, as a window manager does."""

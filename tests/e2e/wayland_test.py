@@ -212,10 +212,19 @@ def test_headless(window, options, runtime_dir, environment):
     window.check_running()
 
 
-def test_program(options, environment):
-    status = subprocess.run([options.program], env=environment, timeout=TIMEOUT * 2).returncode
+def test_program(options, environment, runtime_dir):
+    options.log = os.path.join(runtime_dir, "requests.log")
+    with open(options.log, "w") as log:
+        status = subprocess.run([options.program], env=dict(environment, WAYLAND_DEBUG="client"),
+                                stderr=log, timeout=TIMEOUT * 2).returncode
     if status != 0:
         raise Failure(f"{options.program} ended with status {status}")
+    # The error box is a child of the main window for the compositor too, which keeps it above
+    # the window and places it on it.
+    parents = [arguments for arguments in requests(options.log, "set_parent")
+               if arguments != ("nil",)]
+    if not parents:
+        raise Failure("the error box was never made a child of the main window (set_parent)")
 
 
 def print_program_messages(log):
@@ -259,7 +268,7 @@ def main():
             environment.update(XDG_RUNTIME_DIR=runtime_dir, WAYLAND_DISPLAY="wayland-phonatlas",
                                QT_QPA_PLATFORM="wayland")
             if options.case == "program":
-                test_program(options, environment)
+                test_program(options, environment, runtime_dir)
             else:
                 environment.update(WAYLAND_DEBUG="client")
                 options.log = os.path.join(runtime_dir, "requests.log")

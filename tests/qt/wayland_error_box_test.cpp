@@ -23,6 +23,7 @@ struct ShownBox {
     QStringList barButtons;
     bool captionDrawn = false;
     bool closedByItsButton = false;
+    bool belongsToWindow = false;
 };
 
 ShownBox boxShownFor(const std::string &text) {
@@ -42,6 +43,7 @@ ShownBox boxShownFor(const std::string &text) {
         shown.found = true;
         shown.flags = box->windowFlags();
         shown.size = box->size();
+        shown.belongsToWindow = box->windowHandle()->transientParent() == Form1->windowHandle();
         auto *bar = box->findChild<TitleBar *>(QString(), Qt::FindDirectChildrenOnly);
         if (!bar) {
             box->accept();
@@ -75,7 +77,7 @@ ShownBox boxShownFor(const std::string &text) {
         }
     });
     inspector.start(20);
-    showErrorBox(text);
+    showErrorBox(text, Form1);
     return shown;
 }
 
@@ -110,6 +112,7 @@ private slots:
         QCOMPARE(shown.barButtons, QStringList{QStringLiteral("Close")});
         QVERIFY(shown.closedByItsButton);
         // Still a dialog of the main window, with no frame from Qt.
+        QVERIFY(shown.belongsToWindow);
         QCOMPARE(shown.flags & Qt::WindowType_Mask, Qt::Dialog);
         QVERIFY(shown.flags.testFlag(Qt::FramelessWindowHint));
     }

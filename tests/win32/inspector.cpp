@@ -32,6 +32,10 @@
 //             texts, its buttons, and whether it holds a page of its own, as a wizard does
 //   press T   presses the shown, enabled button with the text T (without its & marks) in a
 //             dialog, as a click does: its dialog gets the button's command
+//   move X Y  moves the main window's top-left corner to that place on the screen
+//   errorbox  the main window's frame and whether it takes input, and the message box shown, or
+//             null: its frame, whether the main window owns it, whether it stands above the main
+//             window and whether it is the active window
 //   quit      ends the inspector
 #include <windows.h>
 
@@ -830,6 +834,47 @@ std::string press(const std::wstring &text) {
     throw std::runtime_error("no shown, enabled button with that text");
 }
 
+std::string moveWindow(int x, int y) {
+    requireWindow();
+    if (!SetWindowPos(mainWindow, nullptr, x, y, 0, 0,
+                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)) {
+        throw std::runtime_error("the window could not be moved");
+    }
+    return "{\"ok\":true}";
+}
+
+// Whether `upper` comes before `lower` in the order of top-level windows, topmost first.
+bool standsAbove(HWND upper, HWND lower) {
+    for (HWND next = GetWindow(upper, GW_HWNDNEXT); next; next = GetWindow(next, GW_HWNDNEXT)) {
+        if (next == lower) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string errorBox() {
+    requireWindow();
+    RECT frame{};
+    GetWindowRect(mainWindow, &frame);
+    std::ostringstream out;
+    out << "{\"window\":{\"rect\":" << json(frame)
+        << ",\"enabled\":" << (IsWindowEnabled(mainWindow) ? "true" : "false") << "},\"box\":";
+    const std::vector<HWND> shown = shownDialogs();
+    if (shown.empty()) {
+        out << "null}";
+        return out.str();
+    }
+    HWND box = shown.front();
+    RECT boxFrame{};
+    GetWindowRect(box, &boxFrame);
+    out << "{\"rect\":" << json(boxFrame)
+        << ",\"owned\":" << (GetWindow(box, GW_OWNER) == mainWindow ? "true" : "false")
+        << ",\"above\":" << (standsAbove(box, mainWindow) ? "true" : "false")
+        << ",\"active\":" << (GetForegroundWindow() == box ? "true" : "false") << "}}";
+    return out.str();
+}
+
 } // namespace
 
 int main() {
@@ -865,6 +910,13 @@ int main() {
                 std::string text;
                 std::getline(command >> std::ws, text);
                 answer = press(std::wstring(text.begin(), text.end()));
+            } else if (verb == "move") {
+                int x = 0;
+                int y = 0;
+                command >> x >> y;
+                answer = moveWindow(x, y);
+            } else if (verb == "errorbox") {
+                answer = errorBox();
             } else if (verb == "acp") {
                 answer = "{\"acp\":" + std::to_string(GetACP()) + "}";
             } else if (verb == "close") {
