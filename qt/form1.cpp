@@ -5,6 +5,7 @@
 #include "qt_text.h"
 #include "web_links.h"
 
+#include "common/form1_description.h"
 #include "common/key_release_search.h"
 #include "common/texts.h"
 #include "common/web_pages.h"
@@ -12,16 +13,17 @@
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent) : TForm(parent) {
-    setupUi(this);
-    setWindowTitle(qtText(phonatlas::texts::caption));
-    Edit1->setText(qtText(phonatlas::texts::placeholder));
-    Label2->setCaption(qtText(phonatlas::texts::creditCaption()));
-    Label3->setCaption(qtText(phonatlas::texts::contactCaption()));
-    ValueListEditor1->setAccessibleName(qtText(phonatlas::texts::listName));
-    Edit1->setAccessibleName(qtText(phonatlas::texts::searchBoxName));
-    Image1->setAccessibleName(qtText(phonatlas::texts::pictureName));
-    Label2->setAccessibleDescription(qtText(phonatlas::texts::creditLinkDescription));
-    Label3->setAccessibleDescription(qtText(phonatlas::texts::contactLinkDescription));
+    create(phonatlas::form1Description());
+    ValueListEditor1 = control<TValueListEditor>("ValueListEditor1");
+    Edit1 = control<TEdit>("Edit1");
+    Image1 = control<TImage>("Image1");
+    Label2 = control<TLabel>("Label2");
+    Label3 = control<TLabel>("Label3");
+    connect(this, &TForm::created, this, &TForm1::FormCreate);
+    connect(Edit1, &TEdit::clicked, this, &TForm1::Edit1Click);
+    connect(Edit1, &TEdit::keyUp, this, &TForm1::Edit1KeyUp);
+    connect(Label2, &TLabel::clicked, this, &TForm1::Label2Click);
+    connect(Label3, &TLabel::clicked, this, &TForm1::Label3Click);
     // The picture is drawn from the magnifier's built-in images in every size, so that each
     // screen gets the one that suits it; a form description could hold only one image file.
     Image1->setPicture(magnifierIcon());

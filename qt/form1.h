@@ -1,15 +1,24 @@
 #pragma once
 
+#include "tedit.h"
 #include "tform.h"
-#include "ui_form1.h"
+#include "timage.h"
+#include "tlabel.h"
+#include "value_list_editor.h"
 
 // The main window: the search box with its magnifier above the directory list, and the maker's
-// two links below it. Everything it shows and every handler binding comes from form1.ui.
-class TForm1 : public TForm, public Ui::TForm1 {
+// two links below it, made from form1Description() (common/form1_description.h).
+class TForm1 : public TForm {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
+
+    TValueListEditor *ValueListEditor1;
+    TEdit *Edit1;
+    TImage *Image1;
+    TLabel *Label2;
+    TLabel *Label3;
 
 public slots:
     // Fills the directory list with the whole dialing-code table, in table order.

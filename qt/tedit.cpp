@@ -1,6 +1,5 @@
 #include "tedit.h"
 
-#include "desktop/font_settings.h"
 #include "search_box/bounded_insertion.h"
 #include "search_box/context_menu.h"
 
@@ -33,7 +32,6 @@ bool TEdit::event(QEvent *event) {
     default:
         typing_.insert();
     }
-    applyFontSetting(*this, *event);
     const bool handled = QLineEdit::event(event);
     if (event->type() == QEvent::Polish) {
         QEvent fontChange(QEvent::FontChange);
@@ -43,9 +41,10 @@ bool TEdit::event(QEvent *event) {
 }
 
 void TEdit::changeEvent(QEvent *event) {
-    // The form description gives the box its font in steps (face and style, then height). The
-    // text is laid out, and the box sized, once for the finished font, when the box is polished
-    // on its way to the screen: a layout for each step would load a font that is never drawn.
+    // The box's font changes more than once before it is shown: the window's, its own, then the
+    // scaling rule's. The text is laid out, and the box sized, once for the finished font, when
+    // the box is polished on its way to the screen: a layout for each change would load a font
+    // that is never drawn.
     if (event->type() == QEvent::FontChange && !testAttribute(Qt::WA_WState_Polished)) {
         return;
     }

@@ -1,11 +1,14 @@
 #include "tform.h"
 
-#include "desktop/font_settings.h"
 #include "desktop/screen_scaling.h"
 #include "desktop/title_bar.h"
 #include "desktop/window_manager_hints.h"
+#include "font_height.h"
 #include "scalable_control.h"
+#include "tedit.h"
+#include "timage.h"
 #include "tlabel.h"
+#include "value_list_editor.h"
 
 #include "common/layout.h"
 #include "common/scaling_rule.h"
@@ -27,8 +30,94 @@ TForm::TForm(QWidget *parent) : QWidget(parent) {
                    Qt::WindowCloseButtonHint);
 }
 
+namespace {
+
+QWidget *newControl(phonatlas::form::ControlKind kind, QWidget *parent) {
+    using phonatlas::form::ControlKind;
+    switch (kind) {
+    case ControlKind::valueList:
+        return new TValueListEditor(parent);
+    case ControlKind::edit:
+        return new TEdit(parent);
+    case ControlKind::image:
+        return new TImage(parent);
+    case ControlKind::label:
+        return new TLabel(parent);
+    }
+    return new QWidget(parent);
+}
+
+// The font's face, height and style alone; what it leaves open (how text is shaped) comes from
+// the window's font.
+QFont qtFont(std::string_view face, const phonatlas::form::Font &font) {
+    QFont made(qtText(face));
+    made.setPixelSize(font.height);
+    if (font.bold) {
+        made.setBold(true);
+    }
+    if (font.underline) {
+        made.setUnderline(true);
+    }
+    return made;
+}
+
+QColor qtColour(unsigned rgb) {
+    return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                  static_cast<int>(rgb & 0xFF));
+}
+
+} // namespace
+
+void TForm::create(const phonatlas::form::Form &description) {
+    setObjectName(qtText(description.className));
+    setWindowTitle(qtText(description.caption));
+    resize(description.clientWidth, description.clientHeight);
+    // The window's font first, so that each control made afterwards shows it from the start.
+    QFont font = qtFont(description.fontFace, description.font);
+    // Qt would otherwise look every text up in the font's shaping tables, which none of the
+    // program's texts needs.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(font);
+    QWidget *previousStop = nullptr;
+    for (const phonatlas::form::Control &control : description.controls) {
+        QWidget *widget = newControl(control.kind, this);
+        widget->setObjectName(qtText(control.name));
+        const phonatlas::layout::Rect &bounds = control.bounds;
+        widget->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+        if (control.font) {
+            widget->setFont(qtFont(description.fontFace, *control.font));
+            if (control.font->colour) {
+                if (auto *label = qobject_cast<TLabel *>(widget)) {
+                    label->setDesignedColour(qtColour(*control.font->colour));
+                }
+            }
+        }
+        if (control.pointingHand) {
+            widget->setCursor(Qt::PointingHandCursor);
+        }
+        if (auto *edit = qobject_cast<TEdit *>(widget)) {
+            edit->setText(qtText(control.text));
+        } else if (auto *label = qobject_cast<TLabel *>(widget)) {
+            label->setCaption(qtText(control.text));
+        }
+        if (!control.accessibleName.empty()) {
+            widget->setAccessibleName(qtText(control.accessibleName));
+        }
+        if (!control.accessibleDescription.empty()) {
+            widget->setAccessibleDescription(qtText(control.accessibleDescription));
+        }
+        if (control.tabStop) {
+            if (previousStop) {
+                setTabOrder(previousStop, widget);
+            }
+            previousStop = widget;
+        } else {
+            widget->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+}
+
 bool TForm::event(QEvent *event) {
-    applyFontSetting(*this, *event);
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WinIdChange) {
         offerOnlyMoveMinimiseAndClose(*this);

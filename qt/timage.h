@@ -9,11 +9,9 @@
 // one blown up. It takes no focus and does nothing on a click.
 class TImage : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QIcon picture READ picture WRITE setPicture)
 public:
     using QWidget::QWidget;
 
-    QIcon picture() const { return picture_; }
     void setPicture(const QIcon &picture);
     QSize pictureSize() const;
 

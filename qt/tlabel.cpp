@@ -1,11 +1,10 @@
 #include "tlabel.h"
 
-#include "desktop/font_settings.h"
+#include "font_height.h"
 #include "text_contrast.h"
 
 #include <QMouseEvent>
 #include <QPalette>
-#include <QVariant>
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -23,9 +22,12 @@ void TLabel::shrinkToFit(int right) {
     }
 }
 
-bool TLabel::event(QEvent *event) {
-    applyFontSetting(*this, *event);
-    return QLabel::event(event);
+void TLabel::setDesignedColour(const QColor &colour) {
+    designedColour_ = colour;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    setPalette(palette); // a palette change: the caption is kept readable
 }
 
 void TLabel::changeEvent(QEvent *event) {
@@ -38,17 +40,16 @@ void TLabel::changeEvent(QEvent *event) {
     }
 }
 
-// The caption keeps the colour the form description gives it where that reads against the
-// window's background, as navy does on a light desktop; elsewhere it takes the palette's link
-// colour where that reads, or is lightened until it reads. Setting the colour brings one more
-// palette change, which finds nothing to do.
+// The caption keeps its designed colour where that reads against the window's background, as navy
+// does on a light desktop; elsewhere it takes the palette's link colour where that reads, or is
+// lightened until it reads. Setting the colour brings one more palette change, which finds nothing
+// to do.
 void TLabel::keepCaptionReadable() {
-    const QVariant given = property("fontColor");
-    if (!given.isValid()) {
+    if (!designedColour_) {
         return;
     }
     const QColor readable = toQColor(phonatlas::linkTextColour(
-        toRgb(given.value<QColor>()), toRgb(palette().color(QPalette::Active, QPalette::Window)),
+        toRgb(*designedColour_), toRgb(palette().color(QPalette::Active, QPalette::Window)),
         toRgb(palette().color(QPalette::Active, QPalette::Link))));
     if (palette().color(QPalette::Active, QPalette::WindowText) != readable) {
         QPalette adjusted = palette();

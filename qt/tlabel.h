@@ -2,16 +2,20 @@
 
 #include "search_box/click_tracker.h"
 
+#include <QColor>
 #include <QLabel>
+
+#include <optional>
 
 // A one-line text label that sizes itself to its caption and reports clicks.
 class TLabel : public QLabel {
     Q_OBJECT
-    Q_PROPERTY(QString caption READ text WRITE setCaption)
 public:
     explicit TLabel(QWidget *parent = nullptr);
 
     void setCaption(const QString &caption);
+    // The caption's colour where it reads on the window's background (see changeEvent).
+    void setDesignedColour(const QColor &colour);
 
     // The layout was made for Tahoma, and the fonts that stand in for it are wider, so that at a
     // larger text size a caption could pass its window's right edge (`right`, in its parent's
@@ -27,7 +31,6 @@ signals:
     void clicked();
 
 protected:
-    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -36,4 +39,5 @@ private:
     void keepCaptionReadable();
 
     ClickTracker clicks_;
+    std::optional<QColor> designedColour_;
 };

@@ -1,15 +1,20 @@
 #include "form1.h"
 
 #include "application.h"
+#include "common/exceptions.h"
+#include "common/form1_description.h"
 #include "common/key_release_search.h"
 #include "common/layout.h"
 #include "common/texts.h"
 #include "common/web_pages.h"
 #include "directory/dialing_codes.h"
-#include "form1_description.h"
 #include "wide_text.h"
 
 #include <shellapi.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace phonatlas::win32 {
 
@@ -26,11 +31,10 @@ void openPage(const std::optional<std::string> &address) {
 
 } // namespace
 
-TForm1::TForm1(HINSTANCE instance)
-    : TForm(instance, L"TForm1", layout::clientWidth, layout::clientHeight) {
+TForm1::TForm1(HINSTANCE instance) : TForm(instance, form1Description()) {
     Form1 = this;
     try {
-        create(form1Description(), widen(texts::caption));
+        create();
     } catch (...) {
         Form1 = nullptr;
         throw;
@@ -45,12 +49,27 @@ TForm1::~TForm1() {
     }
 }
 
-void TForm1::attachControl(const ControlDescription &control, HWND created) {
-    switch (control.id) {
-    case valueListEditor1Id:
+TControl *TForm1::memberFor(const form::Control &control) {
+    const std::pair<std::string_view, TControl *> members[] = {
+        {"ValueListEditor1", &ValueListEditor1},
+        {"Edit1", &Edit1},
+        {"Image1", &Image1},
+        {"Label2", &Label2},
+        {"Label3", &Label3},
+    };
+    for (const auto &[name, member] : members) {
+        if (name == control.name) {
+            return member;
+        }
+    }
+    throw Exception("The main window has no control named " + std::string(control.name));
+}
+
+void TForm1::attachControl(const form::Control &control, HWND created) {
+    const std::string_view name = control.name;
+    if (name == "ValueListEditor1") {
         ValueListEditor1.attach(created, layout::rowHeight, layout::nameColumnWidth);
-        break;
-    case edit1Id:
+    } else if (name == "Edit1") {
         Edit1.attach(created);
         Edit1.OnClick = [this] {
             Edit1Click();
@@ -58,41 +77,18 @@ void TForm1::attachControl(const ControlDescription &control, HWND created) {
         Edit1.OnKeyUp = [this] {
             Edit1KeyUp();
         };
-        break;
-    case image1Id:
+    } else if (name == "Image1") {
         Image1.attach(created, instance(), control.accessibleName);
-        break;
-    case label2Id:
-        Label2.attach(created, control.accessibleDescription);
+    } else if (name == "Label2") {
+        Label2.attach(created, control);
         Label2.OnClick = [this] {
             Label2Click();
         };
-        break;
-    case label3Id:
-        Label3.attach(created, control.accessibleDescription);
+    } else if (name == "Label3") {
+        Label3.attach(created, control);
         Label3.OnClick = [this] {
             Label3Click();
         };
-        break;
-    default:
-        break;
-    }
-}
-
-TControl *TForm1::controlWithId(int id) {
-    switch (id) {
-    case valueListEditor1Id:
-        return &ValueListEditor1;
-    case edit1Id:
-        return &Edit1;
-    case image1Id:
-        return &Image1;
-    case label2Id:
-        return &Label2;
-    case label3Id:
-        return &Label3;
-    default:
-        return nullptr;
     }
 }
 

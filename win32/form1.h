@@ -11,8 +11,8 @@
 namespace phonatlas::win32 {
 
 // The main window: the search box with its magnifier above the directory list, and the maker's
-// two links below it. Its controls are made from form1Description(); each event of a control
-// calls the handler of that name.
+// two links below it. Its controls are made from form1Description() (common/form1_description.h);
+// each event of a control calls the handler of that name.
 class TForm1 : public TForm {
 public:
     // Creates the window and its controls, hidden, and then runs FormCreate. Throws when the
@@ -33,8 +33,8 @@ public:
     void Label3Click();
 
 protected:
-    void attachControl(const ControlDescription &control, HWND created) override;
-    TControl *controlWithId(int id) override;
+    TControl *memberFor(const form::Control &control) override;
+    void attachControl(const form::Control &control, HWND created) override;
 };
 
 // The one main window while it exists, as the handlers see it.

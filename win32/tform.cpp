@@ -4,9 +4,13 @@
 #include "common/exceptions.h"
 #include "common/layout.h"
 #include "common/scaling_rule.h"
+#include "native_controls.h"
 #include "wide_text.h"
 
 #include <commctrl.h>
+
+#include <string_view>
+#include <utility>
 
 namespace phonatlas::win32 {
 
@@ -14,6 +18,9 @@ namespace {
 
 // A captioned window with a thin fixed border, a system menu and a minimise button only.
 constexpr DWORD frameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+// The controls' ids, in the description's order from this one.
+constexpr int firstControlId = 101;
 
 int systemDpi() {
     HDC screen = GetDC(nullptr);
@@ -43,11 +50,11 @@ RECT frameFor(int clientWidth, int clientHeight, int dpi) {
     return frame;
 }
 
-HFONT createFont(int height, bool bold, bool underline) {
-    const std::wstring face = widen(layout::fontFace);
+HFONT createFont(std::string_view face, int height, bool bold, bool underline) {
+    const std::wstring faceName = widen(face);
     HFONT font = CreateFontW(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, underline, FALSE,
                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, faceName.c_str());
     if (!font) {
         throw Exception("The window's font cannot be created");
     }
@@ -68,12 +75,12 @@ SIZE textSize(HFONT font, std::wstring_view text) {
 // order, and a list view by its own window text, which the list does not show. A control named
 // that way keeps the system's own object for it, rows and all, and on Windows UI Automation's own
 // support for the control, on which Narrator relies.
-bool takesNameFromLabel(const ControlDescription &control) {
-    return !control.accessibleName.empty() && std::wstring_view(control.className) == WC_EDITW;
+bool takesNameFromLabel(const form::Control &control) {
+    return !control.accessibleName.empty() && control.kind == form::ControlKind::edit;
 }
 
-std::wstring windowTextFor(const ControlDescription &control) {
-    if (!control.accessibleName.empty() && std::wstring_view(control.className) == WC_LISTVIEWW) {
+std::wstring windowTextFor(const form::Control &control) {
+    if (!control.accessibleName.empty() && control.kind == form::ControlKind::valueList) {
         return widen(control.accessibleName);
     }
     return widen(control.text);
@@ -105,9 +112,9 @@ void registerWindowClass(HINSTANCE instance, const wchar_t *className, WNDPROC p
 
 } // namespace
 
-TForm::TForm(HINSTANCE instance, const wchar_t *className, int clientWidth, int clientHeight)
-    : instance_(instance), className_(className), clientWidth_(clientWidth),
-      clientHeight_(clientHeight) {}
+TForm::TForm(HINSTANCE instance, form::Form description)
+    : instance_(instance), description_(std::move(description)),
+      className_(widen(description_.className)) {}
 
 TForm::~TForm() {
     destroy();
@@ -120,17 +127,18 @@ void TForm::destroy() {
     deleteFonts();
 }
 
-void TForm::create(std::span<const ControlDescription> controls, std::wstring_view caption) {
-    description_.assign(controls.begin(), controls.end());
+void TForm::create() {
     try {
-        registerWindowClass(instance_, className_, windowProc);
-        const std::wstring title(caption);
-        CreateWindowExW(0, className_, title.c_str(), frameStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                        clientWidth_, clientHeight_, nullptr, nullptr, instance_, this);
+        registerWindowClass(instance_, className_.c_str(), windowProc);
+        const std::wstring title = widen(description_.caption);
+        CreateWindowExW(0, className_.c_str(), title.c_str(), frameStyle, CW_USEDEFAULT,
+                        CW_USEDEFAULT, description_.clientWidth, description_.clientHeight, nullptr,
+                        nullptr, instance_, this);
         if (!handle_) {
             throw Exception("The main window cannot be created");
         }
-        for (const ControlDescription &control : description_) {
+        int id = firstControlId;
+        for (const form::Control &control : description_.controls) {
             // A label that is never shown: only screen readers read it.
             if (takesNameFromLabel(control) &&
                 !CreateWindowExW(0, WC_STATICW, widen(control.accessibleName).c_str(),
@@ -138,11 +146,12 @@ void TForm::create(std::span<const ControlDescription> controls, std::wstring_vi
                                  nullptr)) {
                 throw Exception("A control of the main window cannot be created");
             }
+            members_.push_back(memberFor(control));
+            const NativeControl native = nativeControlFor(control);
             const std::wstring text = windowTextFor(control);
             HWND created = CreateWindowExW(
-                control.exStyle, control.className, text.c_str(), control.style, 0, 0, 0, 0,
-                handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_,
-                nullptr);
+                native.exStyle, native.className, text.c_str(), native.style, 0, 0, 0, 0, handle_,
+                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance_, nullptr);
             if (!created) {
                 throw Exception("A control of the main window cannot be created");
             }
@@ -156,35 +165,51 @@ void TForm::create(std::span<const ControlDescription> controls, std::wstring_vi
 }
 
 void TForm::deleteFonts() {
-    for (HFONT *font : {&windowFont_, &searchFont_, &linkFont_}) {
-        if (*font) {
-            DeleteObject(*font);
-            *font = nullptr;
+    controlFonts_.push_back(windowFont_);
+    windowFont_ = nullptr;
+    for (HFONT font : controlFonts_) {
+        if (font) {
+            DeleteObject(font);
         }
     }
+    controlFonts_.clear();
+}
+
+TControl *TForm::controlWithId(int id) const {
+    const auto index = static_cast<std::size_t>(id - firstControlId);
+    return id >= firstControlId && index < members_.size() ? members_[index] : nullptr;
 }
 
 // The window's font is scaled with the resolution; then, unless the text "0" is as high in it as
 // at design time, every position, size and own font is scaled by the ratio of the two heights.
 void TForm::applyLayout(int dpi) {
-    const HFONT oldFonts[] = {windowFont_, searchFont_, linkFont_};
-    windowFont_ = searchFont_ = linkFont_ = nullptr;
+    std::vector<HFONT> oldFonts = std::move(controlFonts_);
+    oldFonts.push_back(windowFont_);
+    controlFonts_.clear();
+    windowFont_ = nullptr;
 
-    windowFont_ = createFont(layout::fontHeightAt(dpi), false, false);
+    const std::string_view face = description_.fontFace;
+    const form::Font &designed = description_.font;
+    windowFont_ = createFont(face, layout::fontHeightAt(dpi, designed.height), designed.bold,
+                             designed.underline);
     const layout::Scale scale =
         layout::layoutScale(static_cast<int>(textSize(windowFont_, L"0").cy));
-    searchFont_ = createFont(scale(layout::searchFontHeight), true, false);
-    linkFont_ = createFont(scale(layout::linkFontHeight), false, true);
+    for (const form::Control &control : description_.controls) {
+        controlFonts_.push_back(control.font
+                                    ? createFont(face, scale(control.font->height),
+                                                 control.font->bold, control.font->underline)
+                                    : nullptr);
+    }
 
-    for (const ControlDescription &control : description_) {
+    for (std::size_t index = 0; index < description_.controls.size(); ++index) {
+        const form::Control &control = description_.controls[index];
+        const int id = firstControlId + static_cast<int>(index);
         // First, so that a list measures its rows at their new height when its font is set.
-        if (TControl *member = controlWithId(control.id)) {
+        if (TControl *member = members_[index]) {
             member->changeScale(scale, dpi);
         }
-        HWND window = GetDlgItem(handle_, control.id);
-        HFONT font = control.font == FontRole::search ? searchFont_
-                     : control.font == FontRole::link ? linkFont_
-                                                      : windowFont_;
+        HWND window = GetDlgItem(handle_, id);
+        HFONT font = controlFonts_[index] ? controlFonts_[index] : windowFont_;
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         int width = scale(control.bounds.width);
         int height = scale(control.bounds.height);
@@ -197,7 +222,8 @@ void TForm::applyLayout(int dpi) {
                      height, SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
-    const RECT frame = frameFor(scale(clientWidth_), scale(clientHeight_), dpi);
+    const RECT frame =
+        frameFor(scale(description_.clientWidth), scale(description_.clientHeight), dpi);
     SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(handle_, nullptr, TRUE);
@@ -221,7 +247,7 @@ void TForm::restoreFocus() {
 }
 
 // The control that a message to the form is about, by its id.
-TControl *TForm::controlFor(UINT message, WPARAM wParam, LPARAM lParam) {
+TControl *TForm::controlFor(UINT message, WPARAM wParam, LPARAM lParam) const {
     switch (message) {
     case WM_COMMAND:
         return lParam ? controlWithId(LOWORD(wParam)) : nullptr; // not a menu or accelerator

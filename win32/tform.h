@@ -1,11 +1,11 @@
 #pragma once
 
-#include "form1_description.h"
+#include "common/form_description.h"
 #include "tcontrol.h"
 
 #include <windows.h>
 
-#include <span>
+#include <string>
 #include <vector>
 
 namespace phonatlas::win32 {
@@ -23,18 +23,18 @@ public:
     HWND Handle() const { return handle_; }
 
 protected:
-    TForm(HINSTANCE instance, const wchar_t *className, int clientWidth, int clientHeight);
+    TForm(HINSTANCE instance, form::Form description);
 
     // Creates the window, hidden, and its controls in the description's order, which is the
     // keyboard order; attachControl binds each to its member. Then lays everything out for the
     // window's resolution. Throws when the system cannot create them.
-    void create(std::span<const ControlDescription> controls, std::wstring_view caption);
-    // Binds a created control to the form's member for it.
-    virtual void attachControl(const ControlDescription &control, HWND created) = 0;
-    // The form's member for the control with this id, or nothing for a control that needs no
-    // messages of its own. Asked before the control is attached too: a list view measures its
+    void create();
+    // The form's member for the control, which gets the messages about it, or nothing for a
+    // control that needs none. Asked before the control is created: a list view measures its
     // rows while it is being created.
-    virtual TControl *controlWithId(int id) = 0;
+    virtual TControl *memberFor(const form::Control &control) = 0;
+    // Binds a created control to the form's member for it.
+    virtual void attachControl(const form::Control &control, HWND created) = 0;
 
     HINSTANCE instance() const { return instance_; }
     // Destroys the window with its controls, before the members bound to them go: a subclass's
@@ -44,23 +44,22 @@ protected:
 private:
     static LRESULT CALLBACK windowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT handleMessage(UINT, WPARAM, LPARAM);
-    TControl *controlFor(UINT message, WPARAM wParam, LPARAM lParam);
+    TControl *controlWithId(int id) const;
+    TControl *controlFor(UINT message, WPARAM wParam, LPARAM lParam) const;
     void applyLayout(int dpi);
     void deleteFonts();
     void rememberFocus();
     void restoreFocus();
 
     HINSTANCE instance_;
-    const wchar_t *className_;
-    int clientWidth_;
-    int clientHeight_;
+    form::Form description_;
+    std::wstring className_;
+    std::vector<TControl *> members_; // by control, in the description's order
     HWND handle_ = nullptr;
-    std::vector<ControlDescription> description_;
     HWND focused_ = nullptr; // the control that had the focus when the window was deactivated
     bool minimised_ = false;
     HFONT windowFont_ = nullptr;
-    HFONT searchFont_ = nullptr;
-    HFONT linkFont_ = nullptr;
+    std::vector<HFONT> controlFonts_; // by control: its own font, or none for the window's
 };
 
 } // namespace phonatlas::win32

@@ -1,6 +1,5 @@
 #include "tlabel.h"
 
-#include "common/layout.h"
 #include "common/text_contrast.h"
 #include "wide_text.h"
 
@@ -16,12 +15,12 @@ Rgb fromColorRef(COLORREF colour) {
     return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 }
 
-// Navy where it reads on the colour scheme's button face, else the scheme's own link colour, as
-// a high-contrast scheme's yellow, else navy lightened until it reads.
-COLORREF linkColour() {
-    const Rgb colour =
-        linkTextColour(rgb(layout::linkColour), fromColorRef(GetSysColor(COLOR_BTNFACE)),
-                       fromColorRef(GetSysColor(COLOR_HOTLIGHT)));
+// The designed colour (navy) where it reads on the colour scheme's button face, else the
+// scheme's own link colour, as a high-contrast scheme's yellow, else the designed colour
+// lightened until it reads.
+COLORREF linkColour(Rgb designed) {
+    const Rgb colour = linkTextColour(designed, fromColorRef(GetSysColor(COLOR_BTNFACE)),
+                                      fromColorRef(GetSysColor(COLOR_HOTLIGHT)));
     return RGB(colour.red, colour.green, colour.blue);
 }
 
@@ -33,8 +32,11 @@ TLabel::~TLabel() {
     }
 }
 
-void TLabel::attach(HWND handle, std::string_view description) {
+void TLabel::attach(HWND handle, const form::Control &control) {
     handle_ = handle;
+    if (control.font && control.font->colour) {
+        designedColour_ = rgb(*control.font->colour);
+    }
     SetWindowSubclass(handle_, labelProc, 0, reinterpret_cast<DWORD_PTR>(this));
 
     AccessibleFacts facts;
@@ -42,7 +44,7 @@ void TLabel::attach(HWND handle, std::string_view description) {
     facts.addedStates = STATE_SYSTEM_LINKED;
     facts.removedStates = STATE_SYSTEM_FOCUSABLE; // a link takes no focus
     facts.namedByText = true;                     // the caption
-    facts.description = widen(description);
+    facts.description = widen(control.accessibleDescription);
     facts.clickAction = L"Jump"; // a link's action, in MSAA's words
     accessible_.attach(handle_, std::move(facts));
 }
@@ -56,7 +58,7 @@ std::optional<LRESULT> TLabel::notified(UINT message, WPARAM wParam, LPARAM) {
     }
     if (message == WM_CTLCOLORSTATIC) {
         auto dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, linkColour());
+        SetTextColor(dc, linkColour(designedColour_));
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }

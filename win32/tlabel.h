@@ -1,6 +1,8 @@
 #pragma once
 
 #include "accessible_window.h"
+#include "common/form_description.h"
+#include "common/text_contrast.h"
 #include "tcontrol.h"
 
 #include <windows.h>
@@ -11,14 +13,14 @@
 namespace phonatlas::win32 {
 
 // A link label: a static text that takes no focus, shows the hand pointer, reports clicks, and
-// draws its caption in a link colour that reads on the colour scheme. A screen reader meets it as
-// a link named by its caption, described as `description` says, whose default action, "Jump", is
-// a click.
+// draws its caption in its font's colour, or a link colour where that does not read on the
+// colour scheme. A screen reader meets it as a link named by its caption, described as the
+// control's accessible description says, whose default action, "Jump", is a click.
 class TLabel : public TControl {
 public:
     ~TLabel() override;
 
-    void attach(HWND handle, std::string_view description);
+    void attach(HWND handle, const form::Control &control);
 
     std::function<void()> OnClick;
 
@@ -28,6 +30,7 @@ private:
     static LRESULT CALLBACK labelProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
     AccessibleWindow accessible_;
+    Rgb designedColour_{0, 0, 0};
 };
 
 } // namespace phonatlas::win32

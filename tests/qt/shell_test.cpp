@@ -1,6 +1,7 @@
 #include "desktop/title_bar.h"
 #include "entry_routine.h"
 #include "exception_display.h"
+#include "font_height.h"
 #include "test_support.h"
 
 #include "common/exceptions.h"
@@ -102,7 +103,7 @@ private slots:
     void mainWindowHasItsFixedLayout() {
         QVERIFY(showMainWindow());
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Phonatlas"));
-        // form1.ui holds the same geometry as the design layout that the Windows window uses.
+        // The window is made from the same description and layout as the Windows window.
         using namespace phonatlas::layout;
         const auto rect = [](Rect r) {
             return QRect(r.left, r.top, r.width, r.height);
@@ -285,7 +286,7 @@ private slots:
 
     void scalingRuleScalesEveryControlWhenTheTextHeightDiffers() {
         TForm form;
-        form.setProperty("fontHeight", 22);
+        setFontHeight(form, 22);
         form.resize(261, 260);
         auto *control = new QWidget(&form);
         control->setGeometry(8, 57, 241, 160);

@@ -1,0 +1,6 @@
+#pragma once
+
+class QWidget;
+
+// Gives the widget's font the given height in pixels.
+void setFontHeight(QWidget &widget, int pixels);
