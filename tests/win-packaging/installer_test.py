@@ -394,11 +394,12 @@ class Wizard:
                 buttons = [button["text"] for button in dialog["buttons"] if button["enabled"]]
                 # The wizard holds its current page as a dialog of its own; a message box holds
                 # only its text and answers. Between two pages the wizard holds neither a page
-                # nor a button to press: that is no question yet.
+                # nor a button to press, and a message box may show its buttons before its text:
+                # that is no question yet.
                 if dialog["page"]:
                     if set(buttons) & {"Next >", "Install", "Finish"}:
                         return "wizard", dialog["texts"], buttons
-                elif buttons:
+                elif buttons and dialog["texts"]:
                     return "box", dialog["texts"], buttons
             if time.monotonic() > deadline:
                 raise Failure(f"{self.name} showed nothing to answer within {TIMEOUT:.0f} s")
