@@ -1,5 +1,6 @@
 #include "form1_description.h"
 
+#include "layout.h"
 #include "texts.h"
 
 namespace phonatlas {

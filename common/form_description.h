@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout.h"
+#include "design_units.h"
 
 #include <optional>
 #include <string>

@@ -1,20 +1,11 @@
 #pragma once
 
+#include "design_units.h"
+
 #include <string_view>
 
-// The main window as it was designed: pixels of the client area at 96 pixels per inch, for a
-// window font whose text is 13 pixels high. Each window scales these to the screen.
+// The main window as it was designed, in the design units (design_units.h).
 namespace phonatlas::layout {
-
-struct Rect {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-inline constexpr int designPixelsPerInch = 96;
-inline constexpr int designTextHeight = 13;
 
 inline constexpr int clientWidth = 261;
 inline constexpr int clientHeight = 260;
@@ -37,8 +28,5 @@ inline constexpr int windowFontHeight = 11;      // pixels: 8 points at 96 pixel
 inline constexpr int searchFontHeight = 19;      // pixels, bold: 14 points
 inline constexpr int linkFontHeight = 11;        // pixels, underlined
 inline constexpr unsigned linkColour = 0x000080; // navy, as 0xRRGGBB
-
-// value * multiplier / divider, rounded to the nearest integer (halves away from zero).
-int scaled(int value, int multiplier, int divider);
 
 } // namespace phonatlas::layout

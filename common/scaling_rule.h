@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/layout.h"
+#include "common/design_units.h"
 
 // The rule by which a window adapts its design layout to the screen: at another logical
 // resolution the window's font height is scaled first; then the text "0" is measured in that font,
@@ -17,9 +17,9 @@ struct Scale {
     friend bool operator==(const Scale &, const Scale &) = default;
 };
 
-// The window font's height in pixels at `pixelsPerInch`, in proportion to the design resolution:
-// 11 becomes 14 at 120 pixels per inch. Never below one pixel.
-int fontHeightAt(int pixelsPerInch, int designHeight = windowFontHeight);
+// A font's height in pixels at `pixelsPerInch`, in proportion to its height at the design
+// resolution: 11 becomes 14 at 120 pixels per inch. Never below one pixel.
+int fontHeightAt(int pixelsPerInch, int designHeight);
 
 // The scale for the height of "0" measured in that font, at any resolution: a screen at the
 // design resolution can still draw the text higher, with another face or the user's font

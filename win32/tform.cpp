@@ -2,7 +2,6 @@
 
 #include "application.h"
 #include "common/exceptions.h"
-#include "common/layout.h"
 #include "common/scaling_rule.h"
 #include "native_controls.h"
 #include "wide_text.h"

@@ -9,12 +9,12 @@ using phonatlas::layout::layoutScale;
 using phonatlas::layout::Scale;
 
 TEST(ScalingRule, ScalesTheWindowFontWithTheResolution) {
-    EXPECT_EQ(fontHeightAt(96), 11);
-    EXPECT_EQ(fontHeightAt(120), 14); // 13.75
-    EXPECT_EQ(fontHeightAt(144), 17); // 16.5, halves away from zero
-    EXPECT_EQ(fontHeightAt(192), 22);
+    EXPECT_EQ(fontHeightAt(96, 11), 11);
+    EXPECT_EQ(fontHeightAt(120, 11), 14); // 13.75
+    EXPECT_EQ(fontHeightAt(144, 11), 17); // 16.5, halves away from zero
+    EXPECT_EQ(fontHeightAt(192, 11), 22);
     EXPECT_EQ(fontHeightAt(120, 19), 24); // 23.75: the search box's own font
-    EXPECT_EQ(fontHeightAt(1), 1);        // a tiny factor still leaves text to measure
+    EXPECT_EQ(fontHeightAt(1, 11), 1);    // a tiny factor still leaves text to measure
 }
 
 struct MeasuredCase {

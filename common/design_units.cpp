@@ -1,4 +1,4 @@
-#include "common/layout.h"
+#include "common/design_units.h"
 
 #include <cmath>
 
