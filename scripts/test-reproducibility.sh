@@ -5,6 +5,7 @@
 # where they are missing; on a difference, prints what diffoscope says. Where the checkout has
 # uncommitted changes, both builds are made from clones of the commit. Installs what is missing
 # first.
+#   test-reproducibility.sh [build]   with `build`, only this checkout's own release build
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -13,5 +14,8 @@ scripts/install-deps.sh window test windows reproducibility
 # which its preset turns on, so that they keep compiling.
 cmake --preset release
 cmake --build --preset release --target phonatlas benchmarks
+if [ "${1:-}" = build ]; then
+    exit 0
+fi
 cmake --preset dev
 ctest --preset reproducibility

@@ -3,40 +3,50 @@
 # both, and runs every Windows test against each build under Wine on virtual displays: the
 # 64-bit programs under Wine's 64-bit loader, the 32-bit ones under its 32-bit loader, in WoW64
 # prefixes as on 64-bit Windows. The two builds' tests run side by side, each several at a time,
-# as they mostly wait on Wine; the timed paste cases follow, one at a time. Where this machine's kernel does not run 32-bit programs, the
-# 32-bit build's tests under Wine report themselves skipped, with the reason. Installs what is
-# missing first.
+# as they mostly wait on Wine; the timed paste cases follow, one at a time. Where this machine's
+# kernel does not run 32-bit programs, the 32-bit build's tests under Wine report themselves
+# skipped, with the reason. Installs what is missing first.
+#   test-windows.sh [build|test|timed]   one step alone, in that order (CI runs other work
+#                                        beside the tests, which mostly wait); all by default
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+step="${1:-all}"
 
-scripts/install-deps.sh windows
-# The Wine prefix that the tests' sessions copy, made while the programs build; should it fail,
-# the first session makes it again and reports why.
-mkdir -p build-wine-template
-template_log=build-wine-template/template.log
-tests/wine/wine_session.sh template "$PWD/build-wine-template" >"$template_log" 2>&1 &
-template=$!
-for preset in win64 win32; do
-    cmake --preset "$preset"
-    cmake --build --preset "$preset"
-    # The downloads: Phonatlas-VERSION-ARCH.zip and Phonatlas-VERSION-ARCH-setup.exe. Each
-    # architecture's installer test also installs the other architecture's installer first.
-    cmake --build --preset "$preset" --target package
-done
-wait "$template" || cat "$template_log"
-jobs="$(($(nproc) * 2))"
+if [ "$step" = all ] || [ "$step" = build ]; then
+    scripts/install-deps.sh windows
+    # The Wine prefix that the tests' sessions copy, made while the programs build; should it
+    # fail, the first session makes it again and reports why.
+    mkdir -p build-wine-template
+    template_log=build-wine-template/template.log
+    tests/wine/wine_session.sh template "$PWD/build-wine-template" >"$template_log" 2>&1 &
+    template=$!
+    for preset in win64 win32; do
+        cmake --preset "$preset"
+        cmake --build --preset "$preset"
+        # The downloads: Phonatlas-VERSION-ARCH.zip and Phonatlas-VERSION-ARCH-setup.exe. Each
+        # architecture's installer test also installs the other architecture's installer first.
+        cmake --build --preset "$preset" --target package
+    done
+    wait "$template" || cat "$template_log"
+fi
+
 # The paste cases time how soon the window answers a key, so they run alone afterwards: what
 # the other build's tests compute meanwhile would be measured too.
 alone='^windows_e2e_paste$'
-ctest --preset win64 --parallel "$jobs" -E "$alone" >build-win64/ctest.log 2>&1 &
-win64=$!
-ctest --preset win32 --parallel "$jobs" -E "$alone" >build-win32/ctest.log 2>&1 &
-win32=$!
 status=0
-wait "$win64" || status=1
-wait "$win32" || status=1
-cat build-win64/ctest.log build-win32/ctest.log
-for preset in win64 win32; do
-    ctest --preset "$preset" -R "$alone" || status=1
-done
+if [ "$step" = all ] || [ "$step" = test ]; then
+    jobs="$(($(nproc) * 2))"
+    ctest --preset win64 --parallel "$jobs" -E "$alone" >build-win64/ctest.log 2>&1 &
+    win64=$!
+    ctest --preset win32 --parallel "$jobs" -E "$alone" >build-win32/ctest.log 2>&1 &
+    win32=$!
+    wait "$win64" || status=1
+    wait "$win32" || status=1
+    cat build-win64/ctest.log build-win32/ctest.log
+fi
+if [ "$step" = all ] || [ "$step" = timed ]; then
+    for preset in win64 win32; do
+        ctest --preset "$preset" -R "$alone" || status=1
+    done
+fi
 exit "$status"
