@@ -31,6 +31,7 @@ import tempfile
 import time
 
 TIMEOUT = 60.0  # seconds for any one installer, uninstaller or program to do its work
+BOX_STAYS = 1.0  # seconds a message box stays unchanged before it is taken for a question
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 START_MENU = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs"
 SHORTCUT = START_MENU + r"\Phonatlas.lnk"
@@ -389,7 +390,9 @@ class Wizard:
         """The next wizard page or message box that waits for the user, as (kind, texts,
         buttons), or None once the installer has ended."""
         deadline = time.monotonic() + TIMEOUT
+        box, box_since = None, 0.0  # what looks like a message box, and since when
         while self.process.poll() is None:
+            seen = None
             for dialog in self.inspector.ask("dialogs")["dialogs"]:
                 buttons = [button["text"] for button in dialog["buttons"] if button["enabled"]]
                 # The wizard holds its current page as a dialog of its own; a message box holds
@@ -400,7 +403,15 @@ class Wizard:
                     if set(buttons) & {"Next >", "Install", "Finish"}:
                         return "wizard", dialog["texts"], buttons
                 elif buttons and dialog["texts"]:
-                    return "box", dialog["texts"], buttons
+                    seen = ("box", dialog["texts"], buttons)
+                    break
+            # While the wizard changes pages, it holds its frame's texts and buttons without a
+            # page for a moment, which looks like a message box: a box is one that stays a
+            # second.
+            if seen != box:
+                box, box_since = seen, time.monotonic()
+            elif seen is not None and time.monotonic() - box_since >= BOX_STAYS:
+                return seen
             if time.monotonic() > deadline:
                 raise Failure(f"{self.name} showed nothing to answer within {TIMEOUT:.0f} s")
             time.sleep(0.2)
