@@ -6,6 +6,7 @@
 #include "font_height.h"
 #include "scalable_control.h"
 #include "tedit.h"
+#include "text_contrast.h"
 #include "timage.h"
 #include "tlabel.h"
 #include "value_list_editor.h"
@@ -61,11 +62,6 @@ QFont qtFont(std::string_view face, const phonatlas::form::Font &font) {
     return made;
 }
 
-QColor qtColour(unsigned rgb) {
-    return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
-                  static_cast<int>(rgb & 0xFF));
-}
-
 } // namespace
 
 void TForm::create(const phonatlas::form::Form &description) {
@@ -88,7 +84,7 @@ void TForm::create(const phonatlas::form::Form &description) {
             widget->setFont(qtFont(description.fontFace, *control.font));
             if (control.font->colour) {
                 if (auto *label = qobject_cast<TLabel *>(widget)) {
-                    label->setDesignedColour(qtColour(*control.font->colour));
+                    label->setDesignedColour(toQColor(phonatlas::rgb(*control.font->colour)));
                 }
             }
         }
