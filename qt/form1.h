@@ -14,11 +14,11 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    TValueListEditor *ValueListEditor1;
-    TEdit *Edit1;
-    TImage *Image1;
-    TLabel *Label2;
-    TLabel *Label3;
+    TValueListEditor *ValueListEditor1 = nullptr;
+    TEdit *Edit1 = nullptr;
+    TImage *Image1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TLabel *Label3 = nullptr;
 
 public slots:
     // Fills the directory list with the whole dialing-code table, in table order.
