@@ -1,13 +1,12 @@
 """Cases that only one of the windows can be held to, each with the reason the other cannot."""
 
 import os
-import re
 import subprocess
 
 from cases import expect_row, wait
 from searches import SPECIAL_ROWS
 from support import TIMEOUT, Failure, check, run
-from x11 import send_close_request
+from x11 import client_rect, send_close_request
 
 # case: (the window it runs against, why the other window cannot run it)
 ONLY = {
@@ -70,9 +69,7 @@ def case_screen_scale_factors(window, facts, scale):
             except subprocess.TimeoutExpired:
                 raise Failure(f"no window for {setting}") from None
             window_id = int(found.split()[0])
-            info = run("xwininfo", "-id", str(window_id))
-            size = tuple(int(re.search(rf"{field}:\s+(\d+)", info).group(1))
-                         for field in ("Width", "Height"))
+            size = client_rect(window_id)[2:]
             # The window's rule scales by a whole text height over 13, so it may differ from
             # the factor by up to half a step of 1/13 either way.
             for got, designed in zip(size, client):

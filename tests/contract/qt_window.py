@@ -162,10 +162,7 @@ class Window(x11.PointerAndKeys):
 
     def client_geometry(self):
         """Where the client area is on the screen, and its size, as the X server has it."""
-        info = run("xwininfo", "-id", str(self.id))
-        fields = dict(re.findall(r"^\s*([\w -]+):\s+(-?\d+)\s*$", info, re.M))
-        return tuple(int(fields[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
-                                              "Width", "Height"))
+        return x11.client_rect(self.id)
 
     # What the contract asks of each window. Places are in the window's client area, in the
     # units the window reports them in (Qt's own pixels; `reported` turns device pixels into

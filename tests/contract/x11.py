@@ -51,13 +51,18 @@ class PointerAndKeys:
             "5" if notches > 0 else "4")
 
 
+def client_rect(window_id):
+    """Where a window's client area is on the screen, and its size, as the X server has it."""
+    info = run("xwininfo", "-id", str(window_id))
+    fields = dict(re.findall(r"^\s*([\w -]+):\s+(-?\d+)\s*$", info, re.M))
+    return tuple(int(fields[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
+                                          "Width", "Height"))
+
+
 def frame_rect(window_id):
     """Where a window is on the screen with the frame the window manager gives it (none
     without one), and its size."""
-    info = run("xwininfo", "-id", str(window_id))
-    fields = dict(re.findall(r"^\s*([\w -]+):\s+(-?\d+)\s*$", info, re.M))
-    x, y, width, height = (int(fields[k]) for k in ("Absolute upper-left X",
-                                                    "Absolute upper-left Y", "Width", "Height"))
+    x, y, width, height = client_rect(window_id)
     extents = re.findall(r"-?\d+", run("xprop", "-id", str(window_id), "_NET_FRAME_EXTENTS")
                          .partition("=")[2])
     left, right, top, bottom = map(int, extents) if len(extents) == 4 else (0, 0, 0, 0)
