@@ -1,6 +1,7 @@
 #include "exception_display.h"
 
 #include "common/application_title.h"
+#include "common/centring.h"
 #include "desktop/title_bar.h"
 
 #include <QCoreApplication>
@@ -8,15 +9,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include <algorithm>
-
 namespace {
-
-// Where along one axis a length stands centred on the owner's span, kept within the screen's.
-int centredOn(int ownerStart, int ownerLength, int length, int screenStart, int screenLength) {
-    const int centred = ownerStart + (ownerLength - length) / 2;
-    return std::max(screenStart, std::min(centred, screenStart + screenLength - length));
-}
 
 // The message box, centred on the window it belongs to, frames included. Qt places a dialog
 // before the window manager has framed it, taking the place of its frame for the place of its
@@ -37,12 +30,13 @@ protected:
         const QRect ownerClient = owner->geometry();
         const QPoint clientOffset = ownerClient.topLeft() - ownerFrame.topLeft();
         const QSize frameSize = size() + (ownerFrame.size() - ownerClient.size());
-        const QRect screen = owner->screen()->availableGeometry();
-        const QPoint frameTopLeft(centredOn(ownerFrame.x(), ownerFrame.width(), frameSize.width(),
-                                            screen.x(), screen.width()),
-                                  centredOn(ownerFrame.y(), ownerFrame.height(), frameSize.height(),
-                                            screen.y(), screen.height()));
-        setGeometry(QRect(frameTopLeft + clientOffset, size()));
+        const auto rect = [](const QRect &r) {
+            return phonatlas::layout::Rect{r.x(), r.y(), r.width(), r.height()};
+        };
+        const phonatlas::layout::Rect frame =
+            phonatlas::layout::centredOn(rect(ownerFrame), frameSize.width(), frameSize.height(),
+                                         rect(owner->screen()->availableGeometry()));
+        setGeometry(QRect(QPoint(frame.left, frame.top) + clientOffset, size()));
     }
 };
 

@@ -1,8 +1,8 @@
 #include "error_box.h"
 
-#include <windows.h>
+#include "common/centring.h"
 
-#include <algorithm>
+#include <windows.h>
 
 namespace phonatlas::win32 {
 
@@ -34,18 +34,19 @@ void centreOnOwner(HWND box, HWND owner) {
     RECT boxRect{};
     GetWindowRect(owner, &ownerRect);
     GetWindowRect(box, &boxRect);
-    const LONG width = boxRect.right - boxRect.left;
-    const LONG height = boxRect.bottom - boxRect.top;
-    LONG left = ownerRect.left + (ownerRect.right - ownerRect.left - width) / 2;
-    LONG top = ownerRect.top + (ownerRect.bottom - ownerRect.top - height) / 2;
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    if (GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor)) {
-        const RECT &work = monitor.rcWork;
-        left = std::max(work.left, std::min(left, work.right - width));
-        top = std::max(work.top, std::min(top, work.bottom - height));
+    if (!GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        return; // the box stays where the system put it
     }
-    SetWindowPos(box, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const auto rect = [](const RECT &r) {
+        return layout::Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    };
+    const layout::Rect placed =
+        layout::centredOn(rect(ownerRect), boxRect.right - boxRect.left,
+                          boxRect.bottom - boxRect.top, rect(monitor.rcWork));
+    SetWindowPos(box, nullptr, placed.left, placed.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CALLBACK centreWhenActivated(int code, WPARAM wParam, LPARAM lParam) {
