@@ -26,17 +26,30 @@ struct ShownBox {
     bool belongsToWindow = false;
 };
 
+constexpr qint64 settleMilliseconds = 300;
+
 ShownBox boxShownFor(const std::string &text) {
     ShownBox shown;
     QTimer inspector;
     QElapsedTimer waited;
     waited.start();
+    QElapsedTimer exposed;
     QObject::connect(&inspector, &QTimer::timeout, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->windowHandle() || !box->windowHandle()->isExposed()) {
             if (box && waited.elapsed() > 5000) {
                 box->accept(); // never shown on the screen: closed, so that the test goes on
             }
+            return;
+        }
+        // Read and closed only once the compositor has long answered the box's first frame:
+        // Qt 6.4's Wayland plugin can free a frame callback twice, and abort, when a window is
+        // hidden while the compositor's answer to its last frame is on its way. A person's
+        // click never comes that soon.
+        if (!exposed.isValid()) {
+            exposed.start();
+        }
+        if (exposed.elapsed() < settleMilliseconds) {
             return;
         }
         inspector.stop();
@@ -69,7 +82,11 @@ ShownBox boxShownFor(const std::string &text) {
         shown.captionDrawn = bar->grab().toImage() != withCaption;
         box->setWindowTitle(caption);
         if (close) {
-            QTest::mouseClick(close, Qt::LeftButton);
+            // Held as a person holds it, for the same reason as the wait above: the press
+            // repaints the button and asks the compositor for a frame.
+            QTest::mousePress(close, Qt::LeftButton);
+            QTest::qWait(settleMilliseconds);
+            QTest::mouseRelease(close, Qt::LeftButton);
         }
         shown.closedByItsButton = !box->isVisible();
         if (box->isVisible()) {
