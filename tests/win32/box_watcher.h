@@ -52,7 +52,6 @@ private:
     }
 
     void watch() {
-        HICON error = LoadIconW(nullptr, IDI_ERROR);
         while (!stop_) {
             HWND box = shownBox();
             if (box) {
@@ -63,7 +62,7 @@ private:
                 bool errorIcon = false;
                 for (HWND child = GetWindow(box, GW_CHILD); child;
                      child = GetWindow(child, GW_HWNDNEXT)) {
-                    if (reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == error) {
+                    if (reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == error_) {
                         errorIcon = true;
                     }
                 }
@@ -81,6 +80,9 @@ private:
     }
 
     std::vector<Box> boxes_;
+    // Loaded here, before the window can show a box: Wine can hand two threads that load a
+    // shared icon at the same moment two different handles for it.
+    const HICON error_ = LoadIconW(nullptr, IDI_ERROR);
     std::function<void(const Box &)> seen_;
     std::atomic<bool> stop_{false};
     std::thread thread_;
