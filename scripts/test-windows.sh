@@ -20,30 +20,14 @@ if [ "$step" = all ] || [ "$step" = build ]; then
     template_log=build-wine-template/template.log
     tests/wine/wine_session.sh template "$PWD/build-wine-template" >"$template_log" 2>&1 &
     template=$!
-    # Both architectures at once, so that one's configuring and packing, which use a single
-    # processor, overlap the other's compiling.
-    builds=()
     for preset in win64 win32; do
-        mkdir -p "build-$preset"
-        (
-            cmake --preset "$preset"
-            cmake --build --preset "$preset"
-            # The downloads: Phonatlas-VERSION-ARCH.zip and Phonatlas-VERSION-ARCH-setup.exe.
-            # Each architecture's installer test also installs the other's installer first.
-            cmake --build --preset "$preset" --target package
-        ) >"build-$preset/build.log" 2>&1 &
-        builds+=($!)
+        cmake --preset "$preset"
+        cmake --build --preset "$preset"
+        # The downloads: Phonatlas-VERSION-ARCH.zip and Phonatlas-VERSION-ARCH-setup.exe. Each
+        # architecture's installer test also installs the other architecture's installer first.
+        cmake --build --preset "$preset" --target package
     done
-    built=0
-    for index in 0 1; do
-        wait "${builds[$index]}" || built=1
-    done
-    cat build-win64/build.log build-win32/build.log
     wait "$template" || cat "$template_log"
-    if [ "$built" -ne 0 ]; then
-        echo "FAILED: a Windows build; its log is above" >&2
-        exit 1
-    fi
 fi
 
 # The paste cases time how soon the window answers a key, so they run alone afterwards: what
