@@ -404,13 +404,15 @@ std::string state() {
         << "],\"visible\":" << (IsWindowVisible(mainWindow) ? "true" : "false")
         << ",\"foreground\":" << (GetForegroundWindow() == mainWindow ? "true" : "false") << '}';
 
-    const std::wstring text = windowText(edit);
+    // A long text is only counted: copying megabytes out of the window at every look would keep
+    // the window busy and the look slow.
+    const auto length = SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0);
+    const std::string text = length <= 4096 ? json(windowText(edit)) : "null";
     DWORD start = 0;
     DWORD end = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    out << ",\"edit\":{\"length\":" << text.size()
-        << ",\"text\":" << (text.size() <= 4096 ? json(text) : "null") << ",\"selection\":["
-        << start << ',' << end << "],\"rect\":" << json(placement(edit))
+    out << ",\"edit\":{\"length\":" << length << ",\"text\":" << text << ",\"selection\":[" << start
+        << ',' << end << "],\"rect\":" << json(placement(edit))
         << ",\"style\":" << GetWindowLongW(edit, GWL_STYLE)
         << ",\"exStyle\":" << GetWindowLongW(edit, GWL_EXSTYLE) << '}';
 
