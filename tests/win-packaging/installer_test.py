@@ -122,7 +122,11 @@ class Wine:
         data)}; None if there is no such key."""
         result = self.run("reg", "query", key, f"/reg:{view}", check_status=False)
         if result.returncode != 0:
-            return None
+            said = (result.stdout + result.stderr).decode("utf-8", errors="replace")
+            if "unable to find" in said.lower():  # reg's words for a key that is not there
+                return None
+            raise Failure(f"reg query {key} /reg:{view} ended with {result.returncode}: "
+                          f"{said.strip()!r}")
         values = {}
         for line in result.stdout.decode("utf-8", errors="replace").splitlines():
             match = re.match(r"^    (.+?)    (REG_\w+)    ?(.*)$", line)
