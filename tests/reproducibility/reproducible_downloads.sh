@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the seven downloads of the checked-out commit twice and compares them byte for byte:
 # both Phonatlas.exe files, both zips, both installers and the .deb. The two builds differ in all
-# a builder may: the folder (name and depth), the time (the two are made at different times),
+# a builder may: the folder (name and depth), the time (the second starts when the first ends),
 # the user (run as root, the second builds as nobody), the umask, the locale, the time zone, and
 # SOURCE_DATE_EPOCH (unset in the first, so the date comes from the commit; set to that date in
 # the second). The first build is the source tree's own build trees, made as they were (with
@@ -9,16 +9,13 @@
 # unchanged; otherwise a clone of the commit, under umask 022, C.UTF-8 and UTC. The second builds
 # from a clone, and only what the downloads need (build_downloads.sh). On a difference, prints
 # what diffoscope says about it. Uncommitted changes are not built.
-# With `second`, only the second build is made, and a later run for the same commit compares
-# against it instead of building it again: CI makes it while other work waits.
 #
-#   reproducible_downloads.sh SOURCE_DIR WORK_DIR [JOBS [second]]
+#   reproducible_downloads.sh SOURCE_DIR WORK_DIR [JOBS]
 set -euo pipefail
 
 source_dir="$1"
 work_dir="$2"
 jobs="${3:-2}"
-only_second="${4:-}"
 presets=(win64 win32 release)
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
@@ -79,21 +76,9 @@ downloads() { # DIR
     )
 }
 
+rm -rf "$work_dir"
+mkdir -p "$work_dir"
 second="$work_dir/second-build/in/a/deeper/folder/src"
-# Written once the second build has succeeded: the commit it built.
-second_made="$work_dir/second-build.commit"
-if [ -n "$only_second" ] || [ "$(cat "$second_made" 2>/dev/null)" != "$commit" ]; then
-    rm -rf "$work_dir"
-    mkdir -p "$work_dir"
-    build "$second" 077 C Pacific/Chatham "$commit_date" "$other_user"
-    echo "$commit" >"$second_made"
-    if [ -n "$only_second" ]; then
-        exit 0
-    fi
-else
-    echo "second build: made earlier for $commit, in $second"
-fi
-
 if [ -n "$own_trees" ]; then
     first="$source_dir"
     echo "first build: the build trees of $source_dir, brought up to date"
@@ -104,9 +89,9 @@ if [ -n "$own_trees" ]; then
     }
 else
     first="$work_dir/a/phonatlas"
-    rm -rf "$work_dir/a"
     build "$first" 022 C.UTF-8 UTC "" ""
 fi
+build "$second" 077 C Pacific/Chatham "$commit_date" "$other_user"
 
 mapfile -t files < <(downloads "$first")
 if [ ${#files[@]} -ne 7 ]; then
