@@ -85,8 +85,9 @@ class Wine:
             err.seek(0)
             result = subprocess.CompletedProcess(arguments, status, out.read(), err.read())
         if check_status and result.returncode != 0:
-            raise Failure(f"{' '.join(arguments)} ended with {result.returncode}: "
-                          f"{result.stderr.decode(errors='replace')}")
+            # Wine's start and reg say why they failed on their standard output.
+            said = (result.stdout + result.stderr).decode(errors="replace").strip()
+            raise Failure(f"{' '.join(arguments)} ended with {result.returncode}: {said!r}")
         return result
 
     def start(self, *arguments, **options):
