@@ -64,6 +64,13 @@ def check(what, actual, expected):
         raise Failure(f"{what}: expected {expected!r}, got {actual!r}")
 
 
+def ended_with_error(result):
+    """The failure of a Windows program that ended with an error status, with what it wrote:
+    Wine's start and reg say why on their standard output."""
+    said = (result.stdout + result.stderr).decode(errors="replace").strip()
+    return Failure(f"{' '.join(result.args)} ended with {result.returncode}: {said!r}")
+
+
 class Wine:
     """Windows programs and paths in the test's Wine session."""
 
@@ -85,9 +92,7 @@ class Wine:
             err.seek(0)
             result = subprocess.CompletedProcess(arguments, status, out.read(), err.read())
         if check_status and result.returncode != 0:
-            # Wine's start and reg say why they failed on their standard output.
-            said = (result.stdout + result.stderr).decode(errors="replace").strip()
-            raise Failure(f"{' '.join(arguments)} ended with {result.returncode}: {said!r}")
+            raise ended_with_error(result)
         return result
 
     def start(self, *arguments, **options):
@@ -123,11 +128,9 @@ class Wine:
         data)}; None if there is no such key."""
         result = self.run("reg", "query", key, f"/reg:{view}", check_status=False)
         if result.returncode != 0:
-            said = (result.stdout + result.stderr).decode("utf-8", errors="replace")
-            if "unable to find" in said.lower():  # reg's words for a key that is not there
+            if b"unable to find" in result.stdout.lower():  # reg's words for a missing key
                 return None
-            raise Failure(f"reg query {key} /reg:{view} ended with {result.returncode}: "
-                          f"{said.strip()!r}")
+            raise ended_with_error(result)
         values = {}
         for line in result.stdout.decode("utf-8", errors="replace").splitlines():
             match = re.match(r"^    (.+?)    (REG_\w+)    ?(.*)$", line)
