@@ -123,7 +123,7 @@ void TForm::destroy() {
     if (handle_) {
         DestroyWindow(handle_);
     }
-    deleteFonts();
+    deleteFonts(takeFonts());
 }
 
 void TForm::create() {
@@ -163,15 +163,18 @@ void TForm::create() {
     }
 }
 
-void TForm::deleteFonts() {
-    controlFonts_.push_back(windowFont_);
-    windowFont_ = nullptr;
-    for (HFONT font : controlFonts_) {
+std::vector<HFONT> TForm::takeFonts() {
+    std::vector<HFONT> fonts = std::exchange(controlFonts_, {});
+    fonts.push_back(std::exchange(windowFont_, nullptr));
+    return fonts;
+}
+
+void TForm::deleteFonts(const std::vector<HFONT> &fonts) {
+    for (HFONT font : fonts) {
         if (font) {
             DeleteObject(font);
         }
     }
-    controlFonts_.clear();
 }
 
 TControl *TForm::controlWithId(int id) const {
@@ -182,10 +185,7 @@ TControl *TForm::controlWithId(int id) const {
 // The window's font is scaled with the resolution; then, unless the text "0" is as high in it as
 // at design time, every position, size and own font is scaled by the ratio of the two heights.
 void TForm::applyLayout(int dpi) {
-    std::vector<HFONT> oldFonts = std::move(controlFonts_);
-    oldFonts.push_back(windowFont_);
-    controlFonts_.clear();
-    windowFont_ = nullptr;
+    const std::vector<HFONT> oldFonts = takeFonts();
 
     const std::string_view face = description_.fontFace;
     const form::Font &designed = description_.font;
@@ -226,11 +226,7 @@ void TForm::applyLayout(int dpi) {
     SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(handle_, nullptr, TRUE);
-    for (HFONT font : oldFonts) {
-        if (font) {
-            DeleteObject(font);
-        }
-    }
+    deleteFonts(oldFonts);
 }
 
 void TForm::rememberFocus() {

@@ -47,7 +47,9 @@ private:
     TControl *controlWithId(int id) const;
     TControl *controlFor(UINT message, WPARAM wParam, LPARAM lParam) const;
     void applyLayout(int dpi);
-    void deleteFonts();
+    // Every font the window holds, which it then holds no longer.
+    std::vector<HFONT> takeFonts();
+    static void deleteFonts(const std::vector<HFONT> &fonts);
     void rememberFocus();
     void restoreFocus();
 
