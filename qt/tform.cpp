@@ -82,11 +82,6 @@ void TForm::create(const phonatlas::form::Form &description) {
         widget->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
         if (control.font) {
             widget->setFont(qtFont(description.fontFace, *control.font));
-            if (control.font->colour) {
-                if (auto *label = qobject_cast<TLabel *>(widget)) {
-                    label->setDesignedColour(toQColor(phonatlas::rgb(*control.font->colour)));
-                }
-            }
         }
         if (control.pointingHand) {
             widget->setCursor(Qt::PointingHandCursor);
@@ -95,6 +90,9 @@ void TForm::create(const phonatlas::form::Form &description) {
             edit->setText(qtText(control.text));
         } else if (auto *label = qobject_cast<TLabel *>(widget)) {
             label->setCaption(qtText(control.text));
+            if (control.font && control.font->colour) {
+                label->setDesignedColour(toQColor(phonatlas::rgb(*control.font->colour)));
+            }
         }
         if (!control.accessibleName.empty()) {
             widget->setAccessibleName(qtText(control.accessibleName));
