@@ -70,6 +70,7 @@ class Window(x11.PointerAndKeys):
     """The running program, its window and its controls as a screen reader sees them."""
 
     platform = "qt"
+    window_manager = None  # the x11.WindowManager that manages the screen, where one does
 
     def __init__(self, program, listeners=(), environment=None, arguments=(), stderr=None,
                  pixel_ratio=1):
@@ -139,9 +140,15 @@ class Window(x11.PointerAndKeys):
             raise Failure(f"phonatlas exited with status {self.process.returncode}")
 
     def focus(self):
-        """Gives the window the keyboard, as a window manager does once it is shown."""
+        """Gives the window the keyboard, as a window manager does once it is shown. Under a
+        window manager, also waits until it takes the window for its active one: the keys it
+        handles itself, such as Alt+F4, act on that one, and went nowhere before it had caught
+        up with a loaded machine."""
         run("xdotool", "windowfocus", "--sync", str(self.id))
         wait_for("list focused at start", lambda: "focused" in states(self.list), True)
+        if self.window_manager:
+            wait_for("the window manager's active window",
+                     lambda: run("xdotool", "getactivewindow").strip(), str(self.id))
 
     def box_text(self):
         return self.text.getText(0, -1)
