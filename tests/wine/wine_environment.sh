@@ -18,6 +18,18 @@ if [ -s "$phonatlas_wine_dir/display" ]; then
     export DISPLAY
 fi
 
+# Prints the path of PROGRAM, and of a Wine program named without a path (reg, start, rundll32)
+# its path in system32. Named bare, Wine's loader starts such a program through start.exe and
+# ShellExecuteEx: one more process, and a step that now and then fails under load
+# ("ShellExecuteEx failed: Internal error") before the program has even started.
+phonatlas_wine_program() { # PROGRAM
+    if [[ "$1" =~ ^[A-Za-z0-9_]+$ ]]; then
+        echo "C:\\windows\\system32\\$1.exe"
+    else
+        echo "$1"
+    fi
+}
+
 # Prints the loader for PROGRAM, a path on this machine or on the prefix's drive C:, by the
 # machine field of its PE header (at the offset that the DOS header keeps at 0x3C): 0x014c is
 # 32-bit x86. Anything else, a Wine program named without a path among them, runs 64-bit.

@@ -9,4 +9,5 @@ set -euo pipefail
 wine_dir="$1"
 shift
 source "$(dirname "${BASH_SOURCE[0]}")/wine_environment.sh" "$wine_dir"
-exec "$(phonatlas_wine_loader "$1")" "$@"
+program="$(phonatlas_wine_program "$1")"
+exec "$(phonatlas_wine_loader "$program")" "$program" "${@:2}"

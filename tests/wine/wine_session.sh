@@ -51,10 +51,10 @@ make_prefix() { # PREFIX LOG-DIR
             exit 1
         }
         # A crashing test program ends with its status instead of waiting in the crash dialog.
-        "$PHONATLAS_WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog \
+        "$PHONATLAS_WINE" "$(phonatlas_wine_program reg)" add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog \
             /t REG_DWORD /d 0 /f >/dev/null
         # Wine draws the windows' frames itself, as there is no window manager.
-        "$PHONATLAS_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ \
+        "$PHONATLAS_WINE" "$(phonatlas_wine_program reg)" add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ \
             /d N /f >/dev/null
         # Wine's own Tahoma and Marlett (Debian's fonts-wine), where this Wine does not find
         # them.
@@ -128,7 +128,7 @@ start() {
     if [ -n "$unmanaged" ]; then
         # Wine's services start with the first program and stay with the server; its output
         # goes to a log, as they would otherwise hold the caller's output open.
-        "$PHONATLAS_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N \
+        "$PHONATLAS_WINE" "$(phonatlas_wine_program reg)" add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N \
             /f >"$wine_dir/reg.log" 2>&1 || {
             cat "$wine_dir/reg.log" >&2
             exit 1
@@ -140,7 +140,7 @@ start() {
         # a window adds. rundll32 makes a window and runs a function that changes nothing, so
         # they are made now, as wineboot made them for the template, before any test looks at
         # the registry.
-        "$PHONATLAS_WINE" rundll32 user32.dll,GetDesktopWindow \
+        "$PHONATLAS_WINE" "$(phonatlas_wine_program rundll32)" user32.dll,GetDesktopWindow \
             >"$wine_dir/wineboot.log" 2>&1 || {
             cat "$wine_dir/wineboot.log" >&2
             exit 1
