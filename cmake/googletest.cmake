@@ -7,8 +7,9 @@ if(NOT EXISTS ${PHONATLAS_GOOGLETEST_SOURCE}/CMakeLists.txt)
 endif()
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
-# GoogleTest is not ours to hold to our warning flags.
+# GoogleTest is not ours to hold to our warning flags; it compiles without optimisation, as the
+# tests' own code does.
 get_directory_property(phonatlas_compile_options COMPILE_OPTIONS)
-set_directory_properties(PROPERTIES COMPILE_OPTIONS "")
+set_directory_properties(PROPERTIES COMPILE_OPTIONS -O0)
 add_subdirectory(${PHONATLAS_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 set_directory_properties(PROPERTIES COMPILE_OPTIONS "${phonatlas_compile_options}")
