@@ -126,7 +126,7 @@ int main(int argc, char *argv[]) {
     for (int round = 0; round < rounds; ++round) {
         for (char letter = 'a'; letter <= 'z'; ++letter) {
             const double typed =
-                timeKey(Qt::Key(Qt::Key_A + (letter - 'a')), QString(QChar(letter)));
+                timeKey(Qt::Key(Qt::Key_A + (letter - 'a')), QString(QLatin1Char(letter)));
             const bool far = list.currentIndex().row() >= 200;
             const double erased = timeKey(Qt::Key_Backspace, {});
             if (typed >= 0) {
