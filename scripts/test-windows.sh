@@ -3,9 +3,10 @@
 # both, and runs every Windows test against each build under Wine on virtual displays: the
 # 64-bit programs under Wine's 64-bit loader, the 32-bit ones under its 32-bit loader, in WoW64
 # prefixes as on 64-bit Windows. The two builds' tests run side by side, each several at a time,
-# as they mostly wait on Wine; the timed paste cases follow, one at a time. Where this machine's
-# kernel does not run 32-bit programs, the 32-bit build's tests under Wine report themselves
-# skipped, with the reason. Installs what is missing first.
+# as they mostly wait on Wine; the timed paste cases follow, side by side, each timing its keys
+# while the other waits. Where this machine's kernel does not run 32-bit programs, the 32-bit
+# build's tests under Wine report themselves skipped, with the reason. Installs what is missing
+# first.
 #   test-windows.sh [build|test|timed]   one step alone, in that order (CI runs other work
 #                                        beside the tests, which mostly wait); all by default
 set -euo pipefail
@@ -30,8 +31,8 @@ if [ "$step" = all ] || [ "$step" = build ]; then
     wait "$template" || cat "$template_log"
 fi
 
-# The paste cases time how soon the window answers a key, so they run alone afterwards: what
-# the other build's tests compute meanwhile would be measured too.
+# The paste cases time how soon the window answers a key, so they run afterwards, apart from the
+# other tests: what those compute meanwhile would be measured too.
 alone='^windows_e2e_paste$'
 status=0
 if [ "$step" = all ] || [ "$step" = test ]; then
@@ -45,8 +46,17 @@ if [ "$step" = all ] || [ "$step" = test ]; then
     cat build-win64/ctest.log build-win32/ctest.log
 fi
 if [ "$step" = all ] || [ "$step" = timed ]; then
-    for preset in win64 win32; do
-        ctest --preset "$preset" -R "$alone" || status=1
-    done
+    # The two builds' paste cases run side by side, and each times its keys while the other
+    # waits on the lock (tests/contract/timing_lock.py).
+    PHONATLAS_TIMING_LOCK="$(mktemp)"
+    export PHONATLAS_TIMING_LOCK
+    ctest --preset win64 -R "$alone" >build-win64/ctest-timed.log 2>&1 &
+    win64=$!
+    ctest --preset win32 -R "$alone" >build-win32/ctest-timed.log 2>&1 &
+    win32=$!
+    wait "$win64" || status=1
+    wait "$win32" || status=1
+    rm -f "$PHONATLAS_TIMING_LOCK"
+    cat build-win64/ctest-timed.log build-win32/ctest-timed.log
 fi
 exit "$status"

@@ -14,6 +14,7 @@ from facts import (LINK_DESCRIPTIONS, LIST_NAME, PICTURE_NAME, PLACEHOLDER, ROWS
 from pixels import contrast_ratio, drawn_link, screen_pixels
 from searches import HELD_KEYS, SEARCHES, SPECIAL_ROWS
 from support import SETTLE, TIMEOUT, Failure, check, cpu_seconds, read_lines, wait_for
+import timing_lock
 import x11
 
 
@@ -373,14 +374,16 @@ def case_paste(window, facts, scale):
     # With the text still in the box, a key in the list moves the row within the bound.
     window.key("shift+Tab")
     expect_focus(window, "focus in the list", "list")
-    took = window.time_key("Up", 254)
+    with timing_lock.alone():
+        took = window.time_key("Up", 254)
     print(f"Up in the list answered in {took * 1000:.0f} ms")
     if took > RESPONSE:
         raise Failure(f"the window took {took * 1000:.0f} ms to answer a key")
     # Tab selects the whole text, and a typed letter replaces it and searches.
     into_box_by_tab(window)
     check("selection after Tab", window.box_selection(), (0, kept))
-    took = window.time_key("z", 253)
+    with timing_lock.alone():
+        took = window.time_key("z", 253)
     print(f"the typed letter replaced the pasted text and selected its row in "
           f"{took * 1000:.0f} ms")
     wait(window, "the box after the letter", window.box_text, "z")

@@ -27,6 +27,7 @@ import tempfile
 import cases
 import one_window_only
 import schemes
+import timing_lock
 from facts import Facts
 from searches import typed_texts
 from support import TIMEOUT, Failure, check, map_letters, scaled
@@ -154,9 +155,10 @@ def main():
                   encoding="utf-8") as display:
             os.environ["DISPLAY"] = display.read().strip()
     map_letters(typed_texts())
-    status = run_case(options, options.program_arg)
-    if status == 0 and options.again_with_arguments:
-        status = run_case(options, options.again_with_arguments)
+    with timing_lock.held():
+        status = run_case(options, options.program_arg)
+        if status == 0 and options.again_with_arguments:
+            status = run_case(options, options.again_with_arguments)
     return status
 
 

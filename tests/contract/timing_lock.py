@@ -1,0 +1,41 @@
+"""Cases that time the window's answers and run side by side with each other (the two Windows
+builds' paste cases) share a lock, named by PHONATLAS_TIMING_LOCK: each holds it shared for its
+whole run, the window's start and end included, and alone while a key that it times is on its
+way, so that what the other computes meanwhile is not measured too. The Wine sessions they run
+in take it shared as well to start and stop (tests/wine/wine_session.sh). Without the variable
+a case runs apart from other tests anyway, and the lock does nothing.
+"""
+
+import contextlib
+import fcntl
+import os
+
+_lock = None
+
+
+@contextlib.contextmanager
+def held():
+    """The lock held shared, for one whole run of a case."""
+    global _lock
+    path = os.environ.get("PHONATLAS_TIMING_LOCK")
+    if not path:
+        yield
+        return
+    with open(path, "a", encoding="utf-8") as _lock:
+        fcntl.flock(_lock, fcntl.LOCK_SH)
+        try:
+            yield
+        finally:
+            _lock = None  # closing the file lets the lock go
+
+
+@contextlib.contextmanager
+def alone():
+    """While no other case computes: each waits in `alone` or `held`."""
+    if _lock:
+        fcntl.flock(_lock, fcntl.LOCK_EX)
+    try:
+        yield
+    finally:
+        if _lock:
+            fcntl.flock(_lock, fcntl.LOCK_SH)
