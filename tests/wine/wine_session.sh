@@ -95,9 +95,21 @@ with_template() { # COMMAND...
     ) 9>"$template_dir/lock"
 }
 
-# Copies the template's prefix into this session's.
+# Copies the template's prefix into this session's. Wine's own programs and libraries, in
+# system32 and syswow64, are 1.2 GB of its 1.3 GB, and nothing writes to them: they become hard
+# links to the template's files. The rest is copied, so that what a session changes stays its own.
+copy_prefix() { # TEMPLATE-PREFIX PREFIX
+    local wine_files=(drive_c/windows/system32 drive_c/windows/syswow64) folder
+    mkdir -p "$2"
+    tar -C "$1" "${wine_files[@]/#/--exclude=./}" -cf - . | tar -C "$2" -xf - || return 1
+    for folder in "${wine_files[@]}"; do
+        if [ -d "$1/$folder" ]; then
+            cp -a --link "$1/$folder" "$2/$folder" || return 1
+        fi
+    done
+}
 copy_template() {
-    with_template cp -a "$template_dir/prefix" "$WINEPREFIX"
+    with_template copy_prefix "$template_dir/prefix" "$WINEPREFIX"
 }
 
 start() {
