@@ -58,10 +58,11 @@ make_prefix() { # PREFIX LOG-DIR
             exit 1
         }
         # A crashing test program ends with its status instead of waiting in the crash dialog.
-        "$PHONATLAS_WINE" "$(phonatlas_wine_program reg)" add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog \
+        reg="$(phonatlas_wine_program reg)"
+        "$PHONATLAS_WINE" "$reg" add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog \
             /t REG_DWORD /d 0 /f >/dev/null
         # Wine draws the windows' frames itself, as there is no window manager.
-        "$PHONATLAS_WINE" "$(phonatlas_wine_program reg)" add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ \
+        "$PHONATLAS_WINE" "$reg" add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ \
             /d N /f >/dev/null
         # Wine's own Tahoma and Marlett (Debian's fonts-wine), where this Wine does not find
         # them.
@@ -147,8 +148,8 @@ start() {
     if [ -n "$unmanaged" ]; then
         # Wine's services start with the first program and stay with the server; its output
         # goes to a log, as they would otherwise hold the caller's output open.
-        "$PHONATLAS_WINE" "$(phonatlas_wine_program reg)" add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N \
-            /f >"$wine_dir/reg.log" 2>&1 || {
+        "$PHONATLAS_WINE" "$(phonatlas_wine_program reg)" add 'HKCU\Software\Wine\X11 Driver' \
+            /v Managed /t REG_SZ /d N /f >"$wine_dir/reg.log" 2>&1 || {
             cat "$wine_dir/reg.log" >&2
             exit 1
         }
