@@ -24,6 +24,9 @@ int main() {
                      box.errorIcon ? 1 : 0);
         std::fflush(stdout);
     });
+    // Said first, so that a run with no box tells whether the probe got this far at all.
+    std::puts("failing where nothing may throw");
+    std::fflush(stdout);
     failWhereNothingMayThrow();
     std::puts("still running");
     return 0;
