@@ -123,26 +123,32 @@ class Wine:
                     keys.update(line.strip()[1:-1] for line in text if line.startswith("["))
         return {key for key in keys if not SYSTEM_KEYS.match(key)}
 
-    def query(self, key, view):
-        """The values of one registry key in a registry view ("64" or "32"), {name: (type,
-        data)}; None if there is no such key."""
+    def reg_query(self, key, view):
+        """What `reg query` lists of one registry key in a registry view ("64" or "32"), its
+        lines; None if there is no such key."""
         result = self.run("reg", "query", key, f"/reg:{view}", check_status=False)
         if result.returncode != 0:
             if b"unable to find" in result.stdout.lower():  # reg's words for a missing key
                 return None
             raise ended_with_error(result)
+        return result.stdout.decode("utf-8", errors="replace").splitlines()
+
+    def query(self, key, view):
+        """The values of one registry key, {name: (type, data)}; None if there is no such
+        key."""
+        lines = self.reg_query(key, view)
+        if lines is None:
+            return None
         values = {}
-        for line in result.stdout.decode("utf-8", errors="replace").splitlines():
+        for line in lines:
             match = re.match(r"^    (.+?)    (REG_\w+)    ?(.*)$", line)
             if match:
                 values[match.group(1)] = (match.group(2), match.group(3))
         return values
 
     def subkeys(self, key, view):
-        result = self.run("reg", "query", key, f"/reg:{view}", check_status=False)
-        lines = result.stdout.decode("utf-8", errors="replace").splitlines()
-        return [line for line in lines if line.upper().startswith(key.upper().replace(
-            "HKLM", "HKEY_LOCAL_MACHINE") + "\\")]
+        prefix = key.upper().replace("HKLM", "HKEY_LOCAL_MACHINE") + "\\"
+        return [line for line in self.reg_query(key, view) or [] if line.upper().startswith(prefix)]
 
     def processes(self, pattern):
         """Process ids of this prefix whose command line matches the pattern."""
