@@ -31,32 +31,34 @@ if [ "$step" = all ] || [ "$step" = build ]; then
     wait "$template" || cat "$template_log"
 fi
 
+# Runs CTest with the arguments on both builds at once; each build's output goes to its LOG, and
+# both are printed once both runs have ended. Fails when either does.
+on_both_builds() { # LOG CTEST-ARGUMENT...
+    local log="$1" win64 win32 failed=0
+    shift
+    ctest --preset win64 "$@" >"build-win64/$log" 2>&1 &
+    win64=$!
+    ctest --preset win32 "$@" >"build-win32/$log" 2>&1 &
+    win32=$!
+    wait "$win64" || failed=1
+    wait "$win32" || failed=1
+    cat "build-win64/$log" "build-win32/$log"
+    return "$failed"
+}
+
 # The paste cases time how soon the window answers a key, so they run afterwards, apart from the
 # other tests: what those compute meanwhile would be measured too.
 alone='^windows_e2e_paste$'
 status=0
 if [ "$step" = all ] || [ "$step" = test ]; then
-    jobs="$(($(nproc) * 2))"
-    ctest --preset win64 --parallel "$jobs" -E "$alone" >build-win64/ctest.log 2>&1 &
-    win64=$!
-    ctest --preset win32 --parallel "$jobs" -E "$alone" >build-win32/ctest.log 2>&1 &
-    win32=$!
-    wait "$win64" || status=1
-    wait "$win32" || status=1
-    cat build-win64/ctest.log build-win32/ctest.log
+    on_both_builds ctest.log --parallel "$(($(nproc) * 2))" -E "$alone" || status=1
 fi
 if [ "$step" = all ] || [ "$step" = timed ]; then
     # The two builds' paste cases run side by side, and each times its keys while the other
     # waits on the lock (tests/contract/timing_lock.py).
     PHONATLAS_TIMING_LOCK="$(mktemp)"
     export PHONATLAS_TIMING_LOCK
-    ctest --preset win64 -R "$alone" >build-win64/ctest-timed.log 2>&1 &
-    win64=$!
-    ctest --preset win32 -R "$alone" >build-win32/ctest-timed.log 2>&1 &
-    win32=$!
-    wait "$win64" || status=1
-    wait "$win32" || status=1
+    on_both_builds ctest-timed.log -R "$alone" || status=1
     rm -f "$PHONATLAS_TIMING_LOCK"
-    cat build-win64/ctest-timed.log build-win32/ctest-timed.log
 fi
 exit "$status"
