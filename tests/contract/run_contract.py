@@ -5,7 +5,7 @@ Usage: run_contract.py qt CASE --program PATH --layout-program PATH [--table-pro
                        [--scheme NAME] [--program-arg=ARG...] [--again-with-arguments=ARG...]
        run_contract.py windows CASE --wine-run SCRIPT --wine-dir DIR --program EXE
                        --inspector EXE --layout-program EXE [--table-program EXE]
-                       [--links-program EXE] [--dpi N] [--scheme NAME] [--locale-dir DIR]
+                       [--links-program EXE] [--dpi N] [--scheme NAME]
                        [--program-arg=ARG...] [--again-with-arguments=ARG...]
 
 The Qt window runs inside a private X server and session bus (tests/e2e/xvfb_session.sh); the
@@ -140,7 +140,6 @@ def main():
     parser.add_argument("--wine-dir")
     parser.add_argument("--inspector")
     parser.add_argument("--dpi", type=int, default=96)
-    parser.add_argument("--locale-dir")
     options = parser.parse_args()
     options.pixel_ratio = options.pixel_ratio or (2 if options.scale == "2" else 1)
 
@@ -162,6 +161,17 @@ def main():
     return status
 
 
+def russian_locale(folder):
+    """Makes the Russian UTF-8 locale in the folder, which few systems install, and returns the
+    folder, for LOCPATH."""
+    made = subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8",
+                           os.path.join(folder, "ru_RU.UTF-8")],
+                          capture_output=True, text=True, timeout=TIMEOUT)
+    if made.returncode != 0:
+        raise Failure(f"localedef could not make the Russian locale: {made.stdout}{made.stderr}")
+    return folder
+
+
 def run_case(options, arguments):
     """Starts the window with the arguments and holds it to the case; 0 when it passes."""
     options.program_arg = arguments
@@ -170,7 +180,7 @@ def run_case(options, arguments):
     with tempfile.TemporaryDirectory() as scratch:
         opened_record, environment = recording_opener(scratch)
         if options.case == "code_page":
-            environment.update(LOCPATH=options.locale_dir, LANG="ru_RU.UTF-8",
+            environment.update(LOCPATH=russian_locale(scratch), LANG="ru_RU.UTF-8",
                                LC_ALL="ru_RU.UTF-8")
         if options.scheme and options.platform == "qt":
             environment.update(schemes.kde_environment(options.scheme, scratch))

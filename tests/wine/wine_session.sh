@@ -166,13 +166,6 @@ start() {
             exit 1
         }
     fi
-    # A Russian locale for programs that must run with a non-Latin ANSI code page; made here, as
-    # the system may not have generated it.
-    if [ ! -d "$wine_dir/locale/ru_RU.UTF-8" ]; then
-        mkdir -p "$wine_dir/locale"
-        localedef -i ru_RU -f UTF-8 "$wine_dir/locale/ru_RU.UTF-8" >"$wine_dir/localedef.log" 2>&1 ||
-            echo "localedef could not make the Russian locale (see $wine_dir/localedef.log)" >&2
-    fi
     echo "Wine session on display $DISPLAY, prefix $WINEPREFIX"
 }
 
