@@ -2,7 +2,8 @@
 
 Usage: installer_test.py CASE --architecture win64|win32 --wine-run SCRIPT --wine-dir DIR
                          --installer EXE --version V --upgrade-installer EXE --upgrade-version V2
-                         --program EXE --inspector EXE --maker NAME --credit-caption TEXT
+                         --program EXE --inspector EXE --registry-keys EXE --maker NAME
+                         --credit-caption TEXT
                          [--other-installer EXE --other-architecture win32|win64]
 
 Runs in its own Wine session (tests/wine/), a WoW64 prefix as on 64-bit Windows: both Program
@@ -113,14 +114,10 @@ class Wine:
         return found
 
     def registry_keys(self):
-        """Every key below HKLM\\Software and HKCU\\Software, by `reg export`."""
-        keys = set()
-        with tempfile.TemporaryDirectory() as scratch:
-            for root in (r"HKLM\Software", r"HKCU\Software"):
-                exported = os.path.join(scratch, "keys.reg")
-                self.run("reg", "export", root, exported, "/y")
-                with open(exported, encoding="utf-16") as text:
-                    keys.update(line.strip()[1:-1] for line in text if line.startswith("["))
+        """Every key below HKLM\\Software and HKCU\\Software, as `reg export` names them, listed by
+        registry_keys.exe (registry_keys.cpp), which reads no values."""
+        listed = self.run(self.options.registry_keys, r"HKLM\Software", r"HKCU\Software")
+        keys = listed.stdout.decode("utf-8").replace("\r\n", "\n").split("\n")[:-1]
         return {key for key in keys if not SYSTEM_KEYS.match(key)}
 
     def reg_query(self, key, view):
@@ -509,7 +506,8 @@ def main():
     parser.add_argument("case", choices=sorted(CASES))
     parser.add_argument("--architecture", required=True, choices=sorted(DEFAULT_FOLDERS))
     for option in ("wine-run", "wine-dir", "installer", "version", "upgrade-installer",
-                   "upgrade-version", "program", "inspector", "maker", "credit-caption"):
+                   "upgrade-version", "program", "inspector", "registry-keys", "maker",
+                   "credit-caption"):
         parser.add_argument("--" + option, required=True)
     parser.add_argument("--other-installer")
     parser.add_argument("--other-architecture", choices=sorted(DEFAULT_FOLDERS))
