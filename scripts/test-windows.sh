@@ -55,10 +55,13 @@ if [ "$step" = all ] || [ "$step" = test ]; then
 fi
 if [ "$step" = all ] || [ "$step" = timed ]; then
     # The two builds' paste cases run side by side, and each times its keys while the other
-    # waits on the lock (tests/contract/timing_lock.py).
-    PHONATLAS_TIMING_LOCK="$(mktemp)"
-    export PHONATLAS_TIMING_LOCK
+    # waits on the lock (tests/contract/timing_lock.py); with the caller's lock, where given, as
+    # the caller's own timed cases run beside them.
+    lock="${PHONATLAS_TIMING_LOCK:-}"
+    export PHONATLAS_TIMING_LOCK="${lock:-$(mktemp)}"
     on_both_builds ctest-timed.log -R "$alone" || status=1
-    rm -f "$PHONATLAS_TIMING_LOCK"
+    if [ -z "$lock" ]; then
+        rm -f "$PHONATLAS_TIMING_LOCK"
+    fi
 fi
 exit "$status"

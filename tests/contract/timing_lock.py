@@ -4,11 +4,15 @@ whole run, the window's start and end included, and alone while a key that it ti
 way, so that what the other computes meanwhile is not measured too. The Wine sessions they run
 in take it shared as well to start and stop (tests/wine/wine_session.sh). Without the variable
 a case runs apart from other tests anyway, and the lock does nothing.
+
+Other work that runs beside the cases (CI's) names its process group in
+PHONATLAS_TIMING_PAUSE: it is stopped while a key is timed, and goes on afterwards.
 """
 
 import contextlib
 import fcntl
 import os
+import signal
 
 _lock = None
 
@@ -34,8 +38,20 @@ def alone():
     """While no other case computes: each waits in `alone` or `held`."""
     if _lock:
         fcntl.flock(_lock, fcntl.LOCK_EX)
+    paused = os.environ.get("PHONATLAS_TIMING_PAUSE")
     try:
+        _signal(paused, signal.SIGSTOP)
         yield
     finally:
+        _signal(paused, signal.SIGCONT)
         if _lock:
             fcntl.flock(_lock, fcntl.LOCK_SH)
+
+
+def _signal(group, number):
+    """Signals the process group, if any; work that has ended has nothing left to stop."""
+    if group:
+        try:
+            os.killpg(int(group), number)
+        except ProcessLookupError:
+            pass
