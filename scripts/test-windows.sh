@@ -55,13 +55,10 @@ if [ "$step" = all ] || [ "$step" = test ]; then
 fi
 if [ "$step" = all ] || [ "$step" = timed ]; then
     # The two builds' paste cases run side by side, and each times its keys while the other
-    # waits on the lock (tests/contract/timing_lock.py); with the caller's lock, where given, as
-    # the caller's own timed cases run beside them.
-    lock="${PHONATLAS_TIMING_LOCK:-}"
-    export PHONATLAS_TIMING_LOCK="${lock:-$(mktemp)}"
+    # waits on the lock (tests/contract/timing_lock.py).
+    PHONATLAS_TIMING_LOCK="$(mktemp)"
+    export PHONATLAS_TIMING_LOCK
     on_both_builds ctest-timed.log -R "$alone" || status=1
-    if [ -z "$lock" ]; then
-        rm -f "$PHONATLAS_TIMING_LOCK"
-    fi
+    rm -f "$PHONATLAS_TIMING_LOCK"
 fi
 exit "$status"
