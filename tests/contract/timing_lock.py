@@ -5,8 +5,8 @@ way, so that what the other computes meanwhile is not measured too. The Wine ses
 in take it shared as well to start and stop (tests/wine/wine_session.sh). Without the variable
 a case runs apart from other tests anyway, and the lock does nothing.
 
-Other work that runs beside the cases (CI's) names its process group in
-PHONATLAS_TIMING_PAUSE: it is stopped while a key is timed, and goes on afterwards.
+Other work that runs beside the cases (CI's) names its session in PHONATLAS_TIMING_PAUSE: every
+process of it is stopped while a key is timed, and goes on afterwards.
 """
 
 import contextlib
@@ -48,10 +48,33 @@ def alone():
             fcntl.flock(_lock, fcntl.LOCK_SH)
 
 
-def _signal(group, number):
-    """Signals the process group, if any; work that has ended has nothing left to stop."""
-    if group:
-        try:
-            os.killpg(int(group), number)
-        except ProcessLookupError:
-            pass
+def _signal(session, number):
+    """Signals every process of the session, if any. A session, not a process group: a build
+    tool gives each compiler a group of its own. A stop looks again until no new process turns
+    up, as one may have started one just before it was stopped."""
+    if not session:
+        return
+    signalled = set()
+    while True:
+        found = {pid for pid in _processes() if _session_of(pid) == int(session)} - signalled
+        for pid in found:
+            try:
+                os.kill(pid, number)
+            except ProcessLookupError:
+                pass  # it has ended meanwhile
+        signalled |= found
+        if not found or number != signal.SIGSTOP:
+            return
+
+
+def _processes():
+    return [int(name) for name in os.listdir("/proc") if name.isdigit()]
+
+
+def _session_of(pid):
+    """The session id in /proc/PID/stat: the fourth field after the command's parenthesis."""
+    try:
+        with open(f"/proc/{pid}/stat", encoding="utf-8", errors="replace") as stat:
+            return int(stat.read().rsplit(")", 1)[1].split()[3])
+    except (OSError, IndexError, ValueError):
+        return None
