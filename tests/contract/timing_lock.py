@@ -13,6 +13,7 @@ import contextlib
 import fcntl
 import os
 import signal
+import subprocess
 
 _lock = None
 
@@ -49,32 +50,14 @@ def alone():
 
 
 def _signal(session, number):
-    """Signals every process of the session, if any. A session, not a process group: a build
-    tool gives each compiler a group of its own. A stop looks again until no new process turns
-    up, as one may have started one just before it was stopped."""
+    """Signals every process of the session, if any (pkill). A session, not a process group: a
+    build tool gives each compiler a group of its own. A stop is sent again while any of them
+    still runs, as one may have started another just before it was stopped."""
     if not session:
         return
-    signalled = set()
-    while True:
-        found = {pid for pid in _processes() if _session_of(pid) == int(session)} - signalled
-        for pid in found:
-            try:
-                os.kill(pid, number)
-            except ProcessLookupError:
-                pass  # it has ended meanwhile
-        signalled |= found
-        if not found or number != signal.SIGSTOP:
-            return
-
-
-def _processes():
-    return [int(name) for name in os.listdir("/proc") if name.isdigit()]
-
-
-def _session_of(pid):
-    """The session id in /proc/PID/stat: the fourth field after the command's parenthesis."""
-    try:
-        with open(f"/proc/{pid}/stat", encoding="utf-8", errors="replace") as stat:
-            return int(stat.read().rsplit(")", 1)[1].split()[3])
-    except (OSError, IndexError, ValueError):
-        return None
+    send = ["pkill", f"--signal={signal.Signals(number).name}", "--session", session]
+    subprocess.run(send, check=False)
+    while number == signal.SIGSTOP and subprocess.run(
+            ["pgrep", "--session", session, "--runstates", "R,S,D"],
+            stdout=subprocess.DEVNULL, check=False).returncode == 0:
+        subprocess.run(send, check=False)
