@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key bursts and pastes into the search box of the whole window: how long the window takes to
 // handle them, how much it allocates meanwhile, and its memory before and after.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long one code search takes over the whole dialing-code table, for the texts that matter:
 // the cheap ones, a name, a code, the longest entry typed out in full, and the longest text that
 // still gets compared all the way (the longest entry plus one character, which matches nothing).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key to screen: how long from one key press in the search box until the list has repainted its
 // new current row. Builds the window as the program does, shows it, and types into it through the
 // window system (press, then release); each measured key moves the current row, so that there is

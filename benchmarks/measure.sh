@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Every whole-program measurement in one run, as benchmarks/README.md reports them: start-up and
 # peak memory against the floor on the offscreen platform and under Xvfb, then key to screen on
 # the offscreen platform.

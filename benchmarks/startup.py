@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Whole-process start-up of Phonatlas against the floor, both ending at their first paint.
 
     benchmarks/startup.py BUILD_DIR [--runs N] [--platform offscreen|xcb|wayland ...]

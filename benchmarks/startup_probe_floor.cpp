@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for a Qt Widgets window with text: a plain window of the main window's size showing
 // one line of text and nothing else, ending at its first paint. Any window with text pays for
 // Qt, the platform plugin and the font system; what the main window costs above this is its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts exactly as the program does (same application object, same main window, same creation
 // handler filling the list), and ends at the window's first paint. With --print-size it prints
 // the window's size as WIDTHxHEIGHT on the way out, for the bare probe to copy.

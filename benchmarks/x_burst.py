@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """A key burst or a paste into the real program's search box under X, as a user's desktop sends it.
 
     benchmarks/x_burst.py PROGRAM [--keys N] [--paste MEGABYTES [--rounds R]]

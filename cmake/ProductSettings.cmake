@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The product's settings, defined once: the code of both windows, the Windows version record, the
 # desktop files and the tests all take them from here. They are build input, so each is checked
 # before anything uses it and reaches C++, resource scripts and XML only through the escaping

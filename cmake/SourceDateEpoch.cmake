@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The one time every download carries (file times in the archives, the installer's data):
 # SOURCE_DATE_EPOCH where it is set, otherwise the date of the commit the sources are at, never
 # the clock, so that two builds of one commit give the same bytes. Included by cpack's project

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # GoogleTest for the Windows build, compiled from the sources of Debian's googletest package,
 # since Debian ships it built for Linux only. Its build defines the targets that find_package(GTest)
 # gives (GTest::gtest_main, GTest::gmock, ...).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Windows test programs run here under Wine: CTest starts each one through tests/wine/wine_run.sh,
 # in the build tree's own Wine session (prefix and virtual display, see tests/wine/wine_session.sh),
 # with the loader of the program's own architecture: /usr/lib/wine/wine64 for x86-64 programs,

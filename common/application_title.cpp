@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/application_title.h"
 
 #include "directory/utf8.h"

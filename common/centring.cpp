@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/centring.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/column_width_rule.h"
 
 #include "common/layout.h"

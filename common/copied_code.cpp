@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/copied_code.h"
 
 #include "directory/dialing_codes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/design_units.h"
 
 #include <cmath>

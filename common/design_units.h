@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The units every window is designed in: pixels of the client area at 96 pixels per inch, for a

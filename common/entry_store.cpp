@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/entry_store.h"
 
 #include "directory/dialing_codes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/failure_text.h"
 
 namespace phonatlas {

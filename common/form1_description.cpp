@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form1_description.h"
 
 #include "layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/search_rows.h"
 
 namespace phonatlas {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/text_contrast.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // How well text reads against its background, and the colour that makes a link read on any

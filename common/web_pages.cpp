@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/web_pages.h"
 
 #include "common/product_settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "directory/code_search.h"
 
 #include "directory/dialing_codes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "directory/dialing_codes.h"
 
 #include <algorithm>

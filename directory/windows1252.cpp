@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "directory/windows1252.h"
 #include "directory/utf8.h"
 

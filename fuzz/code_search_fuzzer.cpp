@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the code search with arbitrary search texts, over the whole dialing-code table and over
 // small lists of arbitrary entries, and holds every result, and every conversion the text goes
 // through on its way from a search box, against plain reference code of the fuzzer's own.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # CPack post-build script: records the SHA-256 of each package just made in SHA256SUMS beside the
 # downloads, in the format `sha256sum -c SHA256SUMS` checks. Each generator adds its own packages;
 # the entries of files that are gone from the folder are dropped.

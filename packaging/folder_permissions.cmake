@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # CPack pre-build script: the folders staged for the package get the permissions every system
 # folder has, 755, whatever the umask of whoever builds. The package records them as they are:
 # made under umask 077, it would install /usr and /usr/bin readable by root alone.

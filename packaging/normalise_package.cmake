@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # CPack post-build script: each package as one commit always gives it, whoever builds it under
 # whatever umask. CPack's writers take the file times from SOURCE_DATE_EPOCH, but its zip
 # records the builder's user and group id, and the members of the .deb's outer (ar) archive the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Makes the program's own controls known to screen readers for what they are: the labels at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "exception_display.h"
 
 #include "common/application_title.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "grid_painting.h"
 
 #include "common/layout.h"

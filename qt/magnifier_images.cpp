@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "magnifier_images.h"
 
 #include <QImage>

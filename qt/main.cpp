@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "application.h"
 #include "desktop/display_guard.h"
 #include "entry_routine.h"

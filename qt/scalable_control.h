@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A control with metrics of its own besides position, size and font (row heights, column

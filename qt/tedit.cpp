@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tedit.h"
 
 #include "search_box/bounded_insertion.h"

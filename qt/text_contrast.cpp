@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text_contrast.h"
 
 phonatlas::Rgb toRgb(const QColor &color) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tform.h"
 
 #include "desktop/screen_scaling.h"

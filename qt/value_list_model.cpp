@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "value_list_model.h"
 
 #include "qt_text.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fuzzes the code search under AddressSanitizer and UndefinedBehaviorSanitizer, and fails on any
 # finding: a crash, a leak, an input that runs longer than 10 seconds, or a result unlike the
 # fuzzer's reference scan. The fuzzer starts from a copy of the seed corpus in the build

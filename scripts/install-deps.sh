@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that the jobs named need, and only those. Safe to run again: it
 # asks apt only for what is missing. Runs apt-get as root, or through sudo.
 #   install-deps.sh JOB...   window, screenshot, test, fuzz, windows, reproducibility, ci, or all

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what building and opening the window needs, builds Phonatlas and opens its window.
 # Where there is no display (a server, a container), it also installs a virtual display and
 # screenshot tools, runs the window there, saves a screenshot and prints where it is.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Windows program with MinGW-w64 for x86-64 and for 32-bit x86, makes the downloads of
 # both, and runs every Windows test against each build under Wine on virtual displays: the
 # 64-bit programs under Wine's 64-bit loader, the 32-bit ones under its 32-bit loader, in WoW64

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, then configures, builds and runs every test through CTest, as many
 # at a time as the machine has cores, and twice as many for the end-to-end tests, which mostly
 # wait on their X servers and the program.

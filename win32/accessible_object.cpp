@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "accessible_object.h"
 
 #include "wide_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The numbers of the program's own resources, for resources.rc and the C++ code alike (windres

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tcontrol.h"
 
 namespace phonatlas::win32 {

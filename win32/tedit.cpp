@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tedit.h"
 
 #include "application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "value_list_editor.h"
 
 #include "application.h"

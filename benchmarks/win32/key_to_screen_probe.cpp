@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key to screen in the real window: a key release in the search box until the list has painted
 // the newly selected row, for texts that move the row each time. Prints the median and the
 // quartiles in microseconds.

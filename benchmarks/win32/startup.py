@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Start-up of the Windows window against the floor, both under the same Wine, to their first
 complete paint.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor: a bare window of the same size and frame showing one line of text in the same font,
 // up to its first complete paint.
 #include <windows.h>

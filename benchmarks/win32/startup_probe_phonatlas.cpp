@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real window's start-up up to its first complete paint: the program's own steps, then every
 // message the showing queued (the paints of the window and its controls), then the end.
 #include "form1.h"

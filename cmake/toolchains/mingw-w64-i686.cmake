@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-builds the Windows program with Debian's MinGW-w64 compilers (i686-w64-mingw32), in
 # their POSIX thread model: GoogleTest needs std::mutex, which the win32 model lacks. With -static
 # the thread library is linked in, so no DLL comes with it.

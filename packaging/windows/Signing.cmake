@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Signing the Windows programs, one setting away: with a code-signing certificate and the file
 # holding its password, the package step signs each .exe (Authenticode, SHA-256, osslsigncode)
 # before anything packs it, the program, the installer's uninstaller and the installer, and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Signs one Windows program in place (Authenticode, SHA-256) with the certificate the build's
 # signing settings name, then verifies the signature against that certificate. The signing time
 # is SOURCE_DATE_EPOCH, so that one commit signed with one certificate gives one file. The

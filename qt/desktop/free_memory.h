@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Hands the pages of memory that the program has freed back to the system. The C library keeps

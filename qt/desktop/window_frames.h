@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The window draws its own title bar on Wayland and draws everything with Qt's raster engine,

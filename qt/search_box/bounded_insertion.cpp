@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bounded_insertion.h"
 
 #include "undo_history.h"

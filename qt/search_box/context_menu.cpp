@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "context_menu.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "typing_burst.h"
 
 #include "bounded_insertion.h"

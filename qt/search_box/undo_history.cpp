@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "undo_history.h"
 
 #include <QSignalBlocker>

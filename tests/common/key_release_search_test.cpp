@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/key_release_search.h"
 
 #include "directory/dialing_codes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/row_announcement.h"
 
 #include "directory/dialing_codes.h"

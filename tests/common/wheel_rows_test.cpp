@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/wheel_rows.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The end-to-end cases, each with its expected result, held against both real windows.
 
 Each case gets a started window (a driver: qt_window.Window or wine_window.Window, which answer

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What the program's own code says the window holds, printed by small programs built from the
 same sources: the design layout, the table and the links. Each is read once, when first asked
 for, through `run_helper(program) -> bytes`, which runs a helper natively or under Wine."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Cases that only one of the windows can be held to, each with the reason the other cannot."""
 
 import os

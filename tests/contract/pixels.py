@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Colours as the X server shows them: a link's caption read back pixel by pixel, and how far
 apart two colours stand for the eye."""
 

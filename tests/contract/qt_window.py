@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The Qt window on X: xdotool types and clicks through the X server, xwininfo and xprop read what
 the window tells a window manager, and the accessibility tree (AT-SPI) tells what the controls
 are, which row of the list is selected and what its cells show, as a screen reader reads them.

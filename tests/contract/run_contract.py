@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs one end-to-end case against one real window.
 
 Usage: run_contract.py qt CASE --program PATH --layout-program PATH [--table-program PATH]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Desktop colour schemes the links must stay readable on, and how each window's desktop is
 given one before the program starts.
 

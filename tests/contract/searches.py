@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The texts the cases type, and the rows they must select, in one table for both windows."""
 
 import re

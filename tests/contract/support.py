@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What every end-to-end case and driver needs: the failure, the check, the bounded poll."""
 
 import os

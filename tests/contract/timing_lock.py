@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Cases that time the window's answers and run side by side with each other (the two Windows
 builds' paste cases) share a lock, named by PHONATLAS_TIMING_LOCK: each holds it shared for its
 whole run, the window's start and end included, and alone while a key that it times is on its

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The Windows window: the real .exe under Wine in the build tree's Wine session (tests/wine/),
 typed into and clicked through the virtual X display with xdotool, and read back by the
 inspector (tests/win32/inspector.cpp), a Windows program in the same session that asks the

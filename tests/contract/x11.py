@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The X server both windows are shown on: the pointer and keyboard as xdotool works them, client
 messages as a window manager or pager sends them, the clipboard, a window manager on demand, and
 a recording web-page opener."""

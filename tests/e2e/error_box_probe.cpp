@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program with one failing handler, for the error box's end-to-end case: the first key
 // released in the search box while it holds "!" throws, as a handler that fails does.
 // Everything else is the program itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the maker's two links as the program makes them, in UTF-8, one a line: the credit
 // link's caption and the page it opens, then the contact link's, so that the window test checks
 // the window against the program's own texts and addresses.

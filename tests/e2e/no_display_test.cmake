@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs phonatlas where Qt's platform start-up fails: it must say what failed in one line on
 # stderr, in Qt's words, and exit with status 1, not crash.
 #   cmake -DPROGRAM=path/to/phonatlas -P no_display_test.cmake

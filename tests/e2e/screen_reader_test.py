@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The window with a real screen reader: what Orca says while the user searches and moves.
 
 Usage: screen_reader_test.py --program PATH

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the dialing-code table as the program holds it, one entry a line, in Windows-1252 and
 // table order, so that the window test compares the list against the program's own table.
 #include "directory/dialing_codes.h"

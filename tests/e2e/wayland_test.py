@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The window on Wayland: the real program in weston, driven and read back as on X.
 
 Usage: wayland_test.py nested --program PATH --about-url URL [--screenshot FILE]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The window under a real window manager (openbox): what it lets the user do with the window,
 and whether a dock can match the window to the program's launcher.
 

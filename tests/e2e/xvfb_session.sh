@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command in a private X server (Xvfb) on a private session bus, where the accessibility
 # bus starts on demand. The server picks a free display number itself and says which once it
 # listens (-displayfd), so that any number of these can start side by side. Where the X server

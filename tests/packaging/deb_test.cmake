@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Makes the Debian package with CPack from the build tree, into a scratch directory, and checks
 # its file list, control fields and checksum. Installs nothing.
 #

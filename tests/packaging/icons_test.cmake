@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks the images in the Windows icon files, in their stored order: Windows picks an icon's
 # image by size and depth, and older displays need the 4- and 8-bit ones.
 #

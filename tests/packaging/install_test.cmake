@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a staging directory and checks what lands there: exactly the expected
 # files, a desktop entry and AppStream description that their validators accept, and the one
 # application id wherever the desktop looks for it.

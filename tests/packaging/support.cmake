@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Helpers shared by the packaging test scripts (cmake -P).
 
 # Fails unless the tool's path, found at configure time, names a program; says which Debian

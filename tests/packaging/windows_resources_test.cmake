@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compiles the Windows resource script with the cross windres, the way a Windows build does,
 # and reads the compiled resources back as a script to check the icon group and the version
 # record generated from the product's settings.

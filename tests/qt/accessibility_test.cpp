@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/texts.h"
 #include "common/web_pages.h"
 #include "qt_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/screen_scaling.h"
 #include "test_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/title_bar.h"
 #include "entry_routine.h"
 #include "exception_display.h"

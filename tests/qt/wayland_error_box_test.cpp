@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The error box where the window system leaves the frame to the program (Wayland): run inside a
 // compositor (tests/e2e/wayland_test.py program), with the window system's own events.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the downloads of the source tree in the current folder with the presets given, and only
 # what they need: the program of each preset, then cpack with its build tree's configuration, as
 # the package step runs it. The presets build side by side, as configuring and packing use one

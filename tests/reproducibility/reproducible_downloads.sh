@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the seven downloads of the checked-out commit twice and compares them byte for byte:
 # both Phonatlas.exe files, both zips, both installers and the .deb. The two builds differ in all
 # a builder may: the folder (name and depth), the time (the second starts when the first ends),

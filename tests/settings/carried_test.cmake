@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Configures the project with settings that are valid but awkward for every file they reach (a
 # name with quotes, a backslash, an unmatched '[', XML and shell characters, CMake's own @VAR@
 # and ${VAR}, and letters beyond Windows-1252) and checks that each generated file gives them back exactly:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Configures the project with one hostile product setting at a time and expects the configure
 # step to stop before anything else has run, with one message that names the setting and shows
 # its value.

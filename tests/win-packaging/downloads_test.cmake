@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Makes the Windows downloads with CPack from the build tree, into a scratch directory, and checks
 # them without running them: their names and checksums, the zip's one file, the installer's
 # processor and the files it holds, and the program in each, byte for byte the one built. Also

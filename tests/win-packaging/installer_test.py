@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Installs Phonatlas with its Windows installer under Wine, runs it, upgrades it and removes it.
 
 Usage: installer_test.py CASE --architecture win64|win32 --wine-run SCRIPT --wine-dir DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the full name of every registry key below each key given (HKLM\... or HKCU\...), the
 // key itself first, one name per line in UTF-8, in the 64-bit registry view of a 64-bit system:
 // the names that `reg export` writes as its [sections], without reading any value, which takes

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Signing with a throwaway self-signed certificate: configures a scratch build of the Windows
 # program without the signing settings (nothing signed, and the configure step says so once),
 # then with them, makes its downloads of the program built in the build tree and checks, with `osslsigncode verify`,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window in process: TForm1 driven with real input messages through the program's own
 // message dispatch, for what only the inside can provoke or see.
 #include "accessible_object.h"

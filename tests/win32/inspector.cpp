@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the running Phonatlas window from outside, as Windows automation does: it finds the
 // window and asks its controls through their window messages. Commands come one per line on
 // standard input; each answer is one line of JSON on standard output.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search's lower-case mapping against Windows' own: CharLowerBuffW on the character that each
 // of the 256 Windows-1252 bytes stands for.
 #include "directory/windows1252.h"

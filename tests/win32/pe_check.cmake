@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks a built .exe without running it, from what objdump reads in its headers: the format
 # (PE32 for 32-bit x86, PE32+ for x86-64), the GUI subsystem, imports from Windows' own DLLs only
 # (so no DLL has to come with the program), the icon, version and manifest resources, and a size

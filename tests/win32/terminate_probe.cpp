@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A failure that nothing can handle, linked with the program's own terminate handler: the error
 // box must show it before the program ends. Prints each box the watcher presses.
 #include "box_watcher.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced: points Wine at the private prefix and display of WINE-DIR.
 #   source wine_environment.sh WINE-DIR
 # Wine's loaders are called directly, each for programs of its own architecture (see

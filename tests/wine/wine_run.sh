@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a Windows program under Wine in the private Wine session of a build tree: its prefix,
 # and the virtual X display that wine_session.sh started there (else the caller's DISPLAY), with
 # the loader of the program's own architecture. CTest runs every Windows test program through

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts or stops a Wine session that tests share: a virtual X display (Xvfb) and a fresh Wine
 # prefix with a persistent wineserver, so that only the session's start pays for the prefix and
 # its programs start in a fraction of a second.
