@@ -114,7 +114,9 @@ void TForm::create(const phonatlas::form::Form &description) {
 
 bool TForm::event(QEvent *event) {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::WinIdChange) {
+    // Also sent, with no id, while the native window goes (closed, or at the end): asking for
+    // the id then would make the window again, and send its caption and icon once more.
+    if (event->type() == QEvent::WinIdChange && internalWinId()) {
         offerOnlyMoveMinimiseAndClose(*this);
     }
     return handled;

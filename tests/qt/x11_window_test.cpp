@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+// The main window on X itself, on Qt's xcb platform: run in a private X server by the end-to-end
+// tests (tests/e2e), since the offscreen platform has no native windows to make.
+
+#include "test_support.h"
+
+namespace {
+
+// Counts the native windows a widget is given.
+class NativeWindowCounter : public QObject {
+public:
+    int made = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::WinIdChange &&
+            static_cast<const QWidget *>(watched)->internalWinId()) {
+            ++made;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class X11WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QGuiApplication::setQuitOnLastWindowClosed(false); }
+
+    // Closed, the window has no native window, and is given none while its own goes: asking
+    // for one then would send the caption and the icon to the X server again.
+    void closingLeavesNoNativeWindow() {
+        // With no window manager here, no window is ever active: shown is enough.
+        static_cast<TApplication *>(qApp)->CreateForm(Form1);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        NativeWindowCounter counter;
+        Form1->installEventFilter(&counter);
+        Form1->windowHandle()->close(); // as the window manager's close button asks
+        QCOMPARE(Form1->internalWinId(), WId(0));
+        QCOMPARE(counter.made, 0);
+    }
+};
+
+PHONATLAS_TEST_MAIN(X11WindowTest)
+#include "x11_window_test.moc"
