@@ -32,8 +32,18 @@ void clearSearchBox() {
 
 class SearchBoxTest : public QObject {
     Q_OBJECT
+    QFont qtFont_; // the application's, before any window was made
+
 private slots:
+    void initTestCase() { qtFont_ = QGuiApplication::font(); }
     void init() { QVERIFY(showMainWindow()); }
+
+    // The box is made while its own font is the application's: afterwards the windows that Qt
+    // makes itself (the error box, the box's menu) show Qt's font as before.
+    void boxLeavesTheApplicationsFontAsItWas() {
+        QCOMPARE(QGuiApplication::font(), qtFont_);
+        QCOMPARE(QGuiApplication::font().resolveMask(), qtFont_.resolveMask());
+    }
 
     // The search's own cases are the code search's table tests; these follow a typed text
     // through the window: letters beyond ASCII, a value, the last row scrolled into view, a miss.
