@@ -28,7 +28,6 @@ import tempfile
 import cases
 import one_window_only
 import schemes
-import timing_lock
 from facts import Facts
 from searches import typed_texts
 from support import TIMEOUT, Failure, check, map_letters, scaled
@@ -155,10 +154,9 @@ def main():
                   encoding="utf-8") as display:
             os.environ["DISPLAY"] = display.read().strip()
     map_letters(typed_texts())
-    with timing_lock.held():
-        status = run_case(options, options.program_arg)
-        if status == 0 and options.again_with_arguments:
-            status = run_case(options, options.again_with_arguments)
+    status = run_case(options, options.program_arg)
+    if status == 0 and options.again_with_arguments:
+        status = run_case(options, options.again_with_arguments)
     return status
 
 

@@ -7,8 +7,6 @@
 //   state     the window, the search box, the list, the picture, the links and the focus
 //   rows      the title row and every row's two cells, as the list holds them
 //   row N     the two cells of row N (1 for the first entry)
-//   watch N   answers at once, then again when row N is the selected one (or after 10 s), with
-//             the milliseconds it took
 //   zero H    the height of the text "0" in Tahoma at H pixels, as this system draws it
 //   acp       the ANSI code page this system runs with
 //   close     asks the main window to close (WM_CLOSE), as its close button does
@@ -476,25 +474,6 @@ std::string row(int number) {
            json(cellText(list, buffer, number - 1, 1)) + "]}";
 }
 
-// Polls only the one message that tells the selected row, so that the answer comes as soon as
-// the window has answered.
-std::string watch(int number) {
-    requireWindow();
-    HWND list = childOfClass(WC_LISTVIEWW);
-    std::cout << "{\"watching\":" << number << '}' << std::endl;
-    const ULONGLONG start = GetTickCount64();
-    LRESULT selected = -1;
-    while (GetTickCount64() - start < 10000) {
-        selected = SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) + 1;
-        if (selected == number) {
-            break;
-        }
-        Sleep(1);
-    }
-    return "{\"row\":" + std::to_string(selected) +
-           ",\"ms\":" + std::to_string(GetTickCount64() - start) + "}";
-}
-
 std::string zeroHeight(int pixels) {
     HDC screen = GetDC(nullptr);
     HFONT font = CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
@@ -899,10 +878,6 @@ int main() {
                 int number = 0;
                 command >> number;
                 answer = row(number);
-            } else if (verb == "watch") {
-                int number = 0;
-                command >> number;
-                answer = watch(number);
             } else if (verb == "zero") {
                 int pixels = 0;
                 command >> pixels;
