@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that the jobs named need, and only those. Safe to run again: it
 # asks apt only for what is missing. Runs apt-get as root, or through sudo.
-#   install-deps.sh JOB...   window, screenshot, test, fuzz, windows, reproducibility, ci, or all
+#   install-deps.sh JOB...   window, screenshot, test, fuzz, windows, reproducibility, or all
 set -euo pipefail
 
 # The packages of each job.
@@ -37,12 +37,10 @@ declare -A job_packages=(
     # The downloads built twice and compared: the Linux and Windows builds' packages, and what
     # tells how two files differ.
     [reproducibility]="dpkg-dev file strip-nondeterminism diffoscope-minimal"
-    # CI's own: pkill, which starts again the work that CI stopped beside the timed cases.
-    [ci]="procps"
 )
 jobs=("$@")
 if [ ${#jobs[@]} -eq 0 ] || [ "${jobs[0]}" = all ]; then
-    jobs=(window screenshot test fuzz windows reproducibility ci)
+    jobs=(window screenshot test fuzz windows reproducibility)
 fi
 
 as_root=()
