@@ -9,7 +9,7 @@ BUILD_DIR is the win64 build with the probes built. The series runs in a Wine se
 (BUILD_DIR/wine-benchmark: a virtual display, a prefix and a persistent wineserver, as the tests
 use), the two probes alternately after a few warm-up runs of each, so that a drift in the
 machine's speed touches both alike. Prints the median wall times from spawn to exit and their
-ratio, then the key-to-screen probe's figures.
+ratio, then the figures of the key-to-screen probe and of the paste probe.
 """
 
 import argparse
@@ -51,11 +51,13 @@ def main():
         for _ in range(options.runs):
             for name, program in probes.items():
                 times[name].append(run(program))
-        with tempfile.TemporaryFile("w+") as output:
-            run(os.path.join(options.build_dir, "benchmarks", "win32", "key_to_screen_probe.exe"),
-                output)
-            output.seek(0)
-            key = output.read().strip()
+        keys = []
+        for probe in ("key_to_screen_probe", "paste_probe"):
+            with tempfile.TemporaryFile("w+") as output:
+                run(os.path.join(options.build_dir, "benchmarks", "win32", probe + ".exe"),
+                    output)
+                output.seek(0)
+                keys.append(output.read().strip())
     finally:
         subprocess.run([session, "stop", wine_dir], check=True)
 
@@ -64,7 +66,7 @@ def main():
     print(f"| Probe | median ms ({options.runs} runs) |\n|---|---:|")
     print(f"| Phonatlas | {phonatlas:.0f} |\n| floor | {floor:.0f} |")
     print(f"\nratio {phonatlas / floor:.3f}")
-    print(key)
+    print("\n".join(keys))
 
 
 if __name__ == "__main__":
