@@ -117,6 +117,8 @@ private slots:
         releaseIn(QString()); // the first release sets up what later ones reuse
         const std::size_t asLongAsSearched = releaseIn(QString(searched, u'z'));
         const std::size_t full = releaseIn(QString(TEdit::maxTextLength, u'z'));
+        // The search's own copy of the start, at least, is counted.
+        QVERIFY(asLongAsSearched >= static_cast<std::size_t>(searched));
         // A copy of the whole text would cost at least a byte per character.
         QVERIFY2(full < asLongAsSearched + TEdit::maxTextLength,
                  qPrintable(QStringLiteral("%1 bytes allocated in a full box, %2 in one of %3 "
