@@ -12,6 +12,13 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 step="${1:-all}"
+case "$step" in
+all | build | test) ;;
+*)
+    echo "usage: test-windows.sh [build|test]" >&2
+    exit 2
+    ;;
+esac
 
 if [ "$step" = all ] || [ "$step" = build ]; then
     scripts/install-deps.sh windows

@@ -83,4 +83,3 @@ def read_lines(path):
             return lines.read().splitlines()
     except FileNotFoundError:
         return []
-
