@@ -5,18 +5,13 @@
 // the share of a processor that the window uses while nothing happens, over three seconds of its
 // message loop, and a typed letter that replaces the whole text, until the list has painted the
 // row it selects. Prints the median and the quartiles of each time, in microseconds.
-//
-//   paste_probe [MEGABYTES] [ROUNDS]   (defaults 10 and 5: a million characters per megabyte)
-#include "form1.h"
+#include "shown_form.h"
 
 #include <windows.h>
-
-#include <commctrl.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +19,10 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t pastedLength = 10 * 1024 * 1024; // characters: a paste of 10 MB of ASCII
+constexpr int rounds = 100;                            // of each key
+constexpr int letterRounds = 5; // of the letter, which replaces the whole text each time
 
 void pumpMessages() {
     MSG message{};
@@ -78,27 +77,17 @@ double idleShare(double seconds) {
 
 } // namespace
 
-int main(int argc, char *argv[]) {
-    const int megabytes = argc > 1 ? std::atoi(argv[1]) : 10;
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
-    if (megabytes <= 0 || rounds <= 0) {
-        std::fprintf(stderr, "usage: %s [MEGABYTES] [ROUNDS]\n", argv[0]);
-        return 2;
-    }
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
-                                        ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
-    phonatlas::win32::TForm1 form(GetModuleHandleW(nullptr));
-    ShowWindow(form.Handle(), SW_SHOWNORMAL);
-    UpdateWindow(form.Handle());
+int main() {
+    const auto shown = shownForm();
+    phonatlas::win32::TForm1 &form = *shown;
     HWND box = form.Edit1.Handle();
     HWND list = form.ValueListEditor1.Handle();
 
     // Every start of the text is "Zimbabwe=+263", or a part of it, or longer than every entry:
     // a search of it leaves the row where it is.
     std::wstring pasted;
-    pasted.reserve(static_cast<std::size_t>(megabytes) * 1'000'000 + 14);
-    while (pasted.size() < static_cast<std::size_t>(megabytes) * 1'000'000) {
+    pasted.reserve(pastedLength + 14);
+    while (pasted.size() < pastedLength) {
         pasted += L"Zimbabwe=+263 ";
     }
     const auto hold = [&](const std::wstring &text) {
@@ -112,7 +101,7 @@ int main(int argc, char *argv[]) {
     const auto keysWith = [&](const std::wstring &text, const char *named) {
         hold(text);
         std::vector<double> releases;
-        for (int round = 0; round < rounds * 20; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             releases.push_back(timed(list, [&] {
                 SendMessageW(box, WM_KEYUP, VK_SHIFT, static_cast<LPARAM>(0xC0000001u));
             }));
@@ -121,7 +110,7 @@ int main(int argc, char *argv[]) {
         form.ValueListEditor1.SelectRow(255);
         pumpMessages();
         std::vector<double> ups;
-        for (int round = 0; round < rounds * 20; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             ups.push_back(timed(list, [&] {
                 SendMessageW(list, WM_KEYDOWN, VK_UP, 1);
                 SendMessageW(list, WM_KEYUP, VK_UP, static_cast<LPARAM>(0xC0000001u));
@@ -139,7 +128,7 @@ int main(int argc, char *argv[]) {
     std::printf("  %.1f %% of a processor while nothing happens, the focus in the box\n",
                 idleShare(3.0) * 100);
     std::vector<double> letters;
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < letterRounds; ++round) {
         hold(pasted);
         letters.push_back(timed(list, [&] {
             SendMessageW(box, WM_CHAR, L'z', 1);
