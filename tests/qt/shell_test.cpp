@@ -69,8 +69,8 @@ void recordBox(QMessageBox &box) {
         {box.windowTitle(), box.text(), box.icon(), box.textFormat(), box.parentWidget()});
 }
 
-// Tells what each error box that the program showed while `action` ran said. Each is read as the
-// program runs it, on this thread, and closed at once, instead of waiting for the user.
+// Tells what each error box that the program showed while `action` ran said. Each is read when
+// the program runs it, on this thread, and goes at once instead of waiting for the user.
 std::vector<ShownBox> boxesShownDuring(const std::function<void()> &action) {
     std::vector<ShownBox> shown;
     recordedBoxes = &shown;
