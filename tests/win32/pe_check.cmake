@@ -13,7 +13,8 @@
 #
 #   cmake -DOBJDUMP=<path> -DWINDRES=<path> -DPROGRAM=<exe> -DFORMAT=pei-i386|pei-x86-64
 #         -DMAGIC=PE32|PE32+ -DNAME=<product name> -DCOPYRIGHT=<copyright line>
-#         [-DWRESTOOL=<path>] -P pe_check.cmake
+#         -DKNOWN_DLLS=<names;...> -DLOADED_WHEN_NEEDED=<names;...> [-DWRESTOOL=<path>]
+#         -P pe_check.cmake
 cmake_minimum_required(VERSION 3.25)
 set(failures "")
 function(fail what)
@@ -84,19 +85,17 @@ if(NOT smashing)
     fail("the stack protector (-fstack-protector-strong, libssp linked in)")
 endif()
 
-# Known DLLs on every Windows from 7 on (the KnownDLLs registry key), and the common controls.
-# oleaut32 and shell32 are known DLLs too, but loaded only when first needed, for a lean start;
-# ole32 carries the window thread's COM apartment; advapi32 is the stack protector's.
-set(allowed_imports advapi32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll user32.dll
-    comctl32.dll)
+# Imports from known DLLs and the common controls only, and none of those loaded when needed.
 string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
 if(NOT imports)
     fail("an import table")
 endif()
 foreach(import IN LISTS imports)
-    string(REPLACE "DLL Name: " "" dll "${import}")
+    string(REGEX REPLACE "^DLL Name: (.*)\\.[Dd][Ll][Ll]$" "\\1" dll "${import}")
     string(TOLOWER "${dll}" dll)
-    if(NOT dll IN_LIST allowed_imports)
+    if(dll IN_LIST LOADED_WHEN_NEEDED)
+        fail("${dll} loaded when first needed, not imported")
+    elseif(NOT dll IN_LIST KNOWN_DLLS AND NOT dll STREQUAL "comctl32")
         fail("imports from Windows' known DLLs and the common controls only, not ${dll}")
     endif()
 endforeach()
