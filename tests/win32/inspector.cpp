@@ -30,7 +30,8 @@
 //   dialogs   the dialogs shown (an installer's wizard, message boxes): each one's caption, its
 //             texts, its buttons, and whether it holds a page of its own, as a wizard does
 //   press T   presses the shown, enabled button with the text T (without its & marks) in a
-//             dialog, as a click does: its dialog gets the button's command
+//             dialog, as a click does: its dialog gets the button's command. #N instead of T
+//             names the button by its control id (IDRETRY is 4), whatever language it is in
 //   move X Y  moves the main window's top-left corner to that place on the screen
 //   errorbox  the main window's frame and whether it takes input, and the message box shown, or
 //             null: its frame, whether the main window owns it, whether it stands above the main
@@ -51,12 +52,21 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 namespace {
 
 HWND mainWindow = nullptr;
+
+std::wstring fromUtf8(std::string_view text) {
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(static_cast<std::size_t>(
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                            static_cast<int>(wide.size()))));
+    return wide;
+}
 
 std::string json(std::wstring_view text) {
     std::string out = "\"";
@@ -802,10 +812,13 @@ std::string dialogs() {
 // The dialog that holds the button gets its command, as when the user clicks it; posted, so
 // that a dialog that ends on it does not hold up the inspector.
 std::string press(const std::wstring &text) {
+    const bool byId = text.starts_with(L'#');
+    const int id = byId ? std::stoi(text.substr(1)) : 0;
     for (HWND dialog : shownDialogs()) {
         for (HWND control : shownControls(dialog)) {
             if (className(control) == L"Button" && IsWindowEnabled(control) &&
-                withoutMnemonics(windowText(control)) == text) {
+                (byId ? GetDlgCtrlID(control) == id
+                      : withoutMnemonics(windowText(control)) == text)) {
                 PostMessageW(GetParent(control), WM_COMMAND,
                              MAKEWPARAM(GetDlgCtrlID(control), BN_CLICKED),
                              reinterpret_cast<LPARAM>(control));
@@ -887,7 +900,7 @@ int main() {
             } else if (verb == "press") {
                 std::string text;
                 std::getline(command >> std::ws, text);
-                answer = press(std::wstring(text.begin(), text.end()));
+                answer = press(fromUtf8(text));
             } else if (verb == "move") {
                 int x = 0;
                 int y = 0;
