@@ -20,7 +20,8 @@ Files folders and both registry views. The cases:
               their own (the stand-in, which leaves a marker when it runs): installing the same
               version again, and then the newer one, never runs it.
   interactive the installer's questions as a user meets them, answered through their buttons:
-              none for an upgrade, one before a downgrade, one while Phonatlas runs.
+              one for a file it cannot write, none for an upgrade, one before a downgrade, one
+              while Phonatlas runs.
   language    the wizard and a question in German, under a German locale: NSIS's own texts for
               its pages and buttons, the installer's own text for its question.
   other_architecture  the other architecture's installer first, then this one over it, which
@@ -54,7 +55,8 @@ REGISTRY_VIEWS = {"win64": "64", "win32": "32"}
 # The installer's exit codes when it stops before changing anything: a downgrade refused (under
 # /S, or answered No), a running Phonatlas that was not closed.
 DOWNGRADE_REFUSED = 3
-CANCELLED = 1  # NSIS's own code for an installer the user cancelled
+# NSIS's own codes for an installer that the user cancelled, and for one that stopped.
+CANCELLED, STOPPED = 1, 2
 PHONATLAS_RUNNING = 4
 # What an installation puts into its folder.
 INSTALLED_FILES = ["LICENSE.txt", "Phonatlas.exe", "THIRD-PARTY-NOTICES.txt", "Uninstall.exe"]
@@ -413,8 +415,8 @@ def case_other_architecture(wine, options):
     other.check(baseline, options.version, all_keys=True)
     # This architecture over the other says so first; No leaves the other as it was.
     bits = {"win64": "64", "win32": "32"}
-    question = installer_text(options, "PhonatlasOtherArchitecture", version=options.version,
-                              folder=other.folder, bits=bits[options.architecture],
+    question = installer_text(options, "PhonatlasOtherArchitecture", r0=options.version,
+                              r1=other.folder, bits=bits[options.architecture],
                               other_bits=bits[options.other_architecture])
     before = wine.files()
     wizard = Wizard(wine, options, options.installer)
@@ -448,15 +450,15 @@ def nsis_texts(language):
     return texts
 
 
-def installer_text(options, name, language="ENGLISH", version="", folder="", bits="",
-                   other_bits=""):
-    """The installer's own text of that name and language (installer_texts.nsh), as it shows it:
-    $0 and $1 the installed version and folder."""
+def installer_text(options, name, language="ENGLISH", r0="", r1="", bits="", other_bits=""):
+    """The installer's own text of that name and language (installer_texts.nsh), as it shows it
+    with r0 and r1 in $0 and $1."""
     with open(options.installer_texts, encoding="utf-8-sig") as texts:
-        text = re.search(rf'^LangString {name} \$\{{LANG_{language}\}} "(.*)"$', texts.read(),
-                         re.M).group(1)
+        text = re.search(rf'^LangString {re.escape(name)} \$\{{LANG_{language}\}} "(.*)"$',
+                         texts.read(), re.M).group(1)
     for variable, value in (("${VERSION}", options.version), ("${OTHER_BITS}", other_bits),
-                            ("${BITS}", bits), ("$0", version), ("$1", folder), ("$\\n", "\n")):
+                            ("${BITS}", bits), ("$0", r0), ("$1", r1), ("$\\r", "\r"),
+                            ("$\\n", "\n")):
         text = text.replace(variable, value)
     return text
 
@@ -475,9 +477,10 @@ class Wizard:
         self.inspector = Inspector(wine, options)
         self.page_texts = set()  # every text that a page showed
 
-    def next_dialog(self):
-        """The next wizard page or message box that waits for the user, as (kind, texts,
-        buttons), or None once the installer has ended."""
+    def next_dialog(self, *page_buttons):
+        """The next wizard page (one with a button that goes on, or with one of page_buttons)
+        or message box that waits for the user, as (kind, texts, buttons), or None once the
+        installer has ended."""
         deadline = time.monotonic() + TIMEOUT
         box, box_since = None, 0.0  # what looks like a message box, and since when
         while self.process.poll() is None:
@@ -489,7 +492,7 @@ class Wizard:
                 # nor a button to press, and a message box may show its buttons before its text:
                 # that is no question yet.
                 if dialog["page"]:
-                    if set(buttons) & self.pages:
+                    if set(buttons) & (self.pages | set(page_buttons)):
                         branded = [text for text in dialog["texts"] if "Nullsoft" in text]
                         if branded:
                             raise Failure(f"{self.name} shows {branded!r}")
@@ -516,9 +519,10 @@ class Wizard:
         time.sleep(0.5)  # the page or box changes before the next read
 
     def next_page(self, buttons):
-        """The button that takes the wizard on: Close, Install or Next, in its language."""
-        return next(self.buttons[name] for name in ("^CloseBtn", "^InstallBtn", "^NextBtn")
-                    if self.buttons[name] in buttons)
+        """The button that takes the wizard on: Close, Install or Next, in its language; None
+        where there is none."""
+        return next((self.buttons[name] for name in ("^CloseBtn", "^InstallBtn", "^NextBtn")
+                     if self.buttons[name] in buttons), None)
 
     def through_the_wizard(self, expected_texts=()):
         """Goes through every page with its default button; fails on any message box. Each of
@@ -537,12 +541,25 @@ class Wizard:
         while (dialog := self.next_dialog()) is not None:
             kind, texts, buttons = dialog
             if kind == "box":
-                if not any(expected_text in text.replace("\r\n", "\n") for text in texts):
+                expected = expected_text.replace("\r\n", "\n")
+                if not any(expected in text.replace("\r\n", "\n") for text in texts):
                     raise Failure(f"{self.name} asked {texts!r}, not {expected_text!r}")
                 self.press(button, texts)
                 return
             self.press(self.next_page(buttons), texts)
         raise Failure(f"{self.name} ended without asking {expected_text!r}")
+
+    def close_stopped(self):
+        """Closes the wizard of an installation that stopped: its last page holds Cancel
+        alone."""
+        cancel = self.buttons["^CancelBtn"]
+        while (dialog := self.next_dialog(cancel)) is not None:
+            kind, texts, buttons = dialog
+            if kind == "box" or self.next_page(buttons):
+                raise Failure(f"{self.name} went on after it stopped: {texts!r} {buttons!r}")
+            self.press(cancel, texts)
+            return
+        raise Failure(f"{self.name} ended before its last page")
 
     def end(self, expected_status):
         try:
@@ -555,6 +572,20 @@ class Wizard:
 def case_interactive(wine, options):
     baseline = {"files": wine.files(), "keys": wine.registry_keys()}
     installation = Installation(wine, options, options.architecture)
+    # A file that cannot be written, as a folder stands in its way: the installer says so in its
+    # own words, naming none of the system's buttons; Cancel stops it, and it takes away the
+    # files it had written before.
+    program = installation.folder + r"\Phonatlas.exe"
+    os.makedirs(wine.unix_path(program))
+    wizard = Wizard(wine, options, options.installer)
+    wizard.answer_box(installer_text(options, "^FileError_NoIgnore", r0=program), "Cancel")
+    wizard.close_stopped()
+    wizard.end(STOPPED)
+    check("what the stopped installation left in its folder",
+          os.listdir(wine.unix_path(installation.folder)), ["Phonatlas.exe"])
+    os.rmdir(wine.unix_path(program))
+    os.rmdir(wine.unix_path(installation.folder))
+    check_nothing_left(wine, baseline)
     install(wine, options.installer)
     # An upgrade: the wizard's pages only, no question about the installed version.
     wizard = Wizard(wine, options, options.upgrade_installer)
@@ -563,7 +594,7 @@ def case_interactive(wine, options):
     installation.check(baseline, options.upgrade_version)
     # A downgrade asks first: No leaves the newer version as it was, Yes replaces it.
     before = wine.files()
-    newer = installer_text(options, "PhonatlasNewer", version=options.upgrade_version)
+    newer = installer_text(options, "PhonatlasNewer", r0=options.upgrade_version)
     wizard = Wizard(wine, options, options.installer)
     wizard.answer_box(newer, "No")
     wizard.end(DOWNGRADE_REFUSED)
