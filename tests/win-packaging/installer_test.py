@@ -55,9 +55,9 @@ REGISTRY_VIEWS = {"win64": "64", "win32": "32"}
 # The installer's exit codes when it stops before changing anything: a downgrade refused (under
 # /S, or answered No), a running Phonatlas that was not closed.
 DOWNGRADE_REFUSED = 3
+PHONATLAS_RUNNING = 4
 # NSIS's own codes for an installer that the user cancelled, and for one that stopped.
 CANCELLED, STOPPED = 1, 2
-PHONATLAS_RUNNING = 4
 # What an installation puts into its folder.
 INSTALLED_FILES = ["LICENSE.txt", "Phonatlas.exe", "THIRD-PARTY-NOTICES.txt", "Uninstall.exe"]
 CHOSEN_PARENT = r"C:\Tools"
