@@ -7,7 +7,7 @@
 #include "web_links.h"
 
 #include "common/form1_description.h"
-#include "common/key_release_search.h"
+#include "common/search.h"
 #include "common/texts.h"
 #include "common/web_pages.h"
 

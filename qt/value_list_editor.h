@@ -5,7 +5,7 @@
 #include "value_list_model.h"
 
 #include "common/layout.h"
-#include "common/wheel_rows.h"
+#include "common/search.h"
 
 #include <QTableView>
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "common/entry_store.h"
+#include "common/search.h"
 
 #include <QAbstractTableModel>
 
 #include <span>
 #include <string_view>
 
-// The directory list's entries (common/entry_store.h), one row each, shown as two columns: the
+// The directory list's entries (common/search.h), one row each, shown as two columns: the
 // text before the first '=' and the text after it.
 class ValueListModel : public QAbstractTableModel {
     Q_OBJECT

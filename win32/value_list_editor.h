@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "common/entry_store.h"
-#include "common/wheel_rows.h"
+#include "common/search.h"
 #include "row_announcer.h"
 #include "tcontrol.h"
 

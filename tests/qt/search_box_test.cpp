@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "allocated_bytes.h"
-#include "common/key_release_search.h"
+#include "common/search.h"
 #include "common/texts.h"
 #include "common/web_pages.h"
 #include "desktop/qt_translations.h"

@@ -5,7 +5,7 @@
 #include "application.h"
 #include "box_watcher.h"
 #include "common/exceptions.h"
-#include "common/key_release_search.h"
+#include "common/search.h"
 #include "form1.h"
 #include "sent_messages.h"
 
