@@ -9,7 +9,7 @@
 
 #include "quit_on_first_paint.h"
 
-#include "common/layout.h"
+#include "common/geometry.h"
 #include "common/texts.h"
 #include "directory/dialing_codes.h"
 #include "directory/windows1252.h"

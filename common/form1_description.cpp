@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "form1_description.h"
 
-#include "layout.h"
+#include "geometry.h"
 #include "texts.h"
 
 namespace phonatlas {

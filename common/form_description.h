@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "design_units.h"
+#include "geometry.h"
 
 #include <optional>
 #include <string>

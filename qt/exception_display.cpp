@@ -2,7 +2,7 @@
 #include "exception_display.h"
 
 #include "common/application_title.h"
-#include "common/centring.h"
+#include "common/geometry.h"
 #include "desktop/title_bar.h"
 
 #include <QCoreApplication>

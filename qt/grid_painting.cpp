@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "grid_painting.h"
 
-#include "common/layout.h"
+#include "common/geometry.h"
 
 #include <QMouseEvent>
 #include <QPainter>

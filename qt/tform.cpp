@@ -12,8 +12,7 @@
 #include "tlabel.h"
 #include "value_list_editor.h"
 
-#include "common/layout.h"
-#include "common/scaling_rule.h"
+#include "common/geometry.h"
 
 #include <QEvent>
 #include <QFontMetrics>

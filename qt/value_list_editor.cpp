@@ -4,9 +4,8 @@
 #include "grid_painting.h"
 #include "row_announcer.h"
 
-#include "common/column_width_rule.h"
 #include "common/copied_code.h"
-#include "common/layout.h"
+#include "common/geometry.h"
 #include "common/row_announcement.h"
 
 #include <QAccessible>

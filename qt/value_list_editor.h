@@ -4,7 +4,7 @@
 #include "scalable_control.h"
 #include "value_list_model.h"
 
-#include "common/layout.h"
+#include "common/geometry.h"
 #include "common/search.h"
 
 #include <QTableView>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "error_box.h"
 
-#include "common/centring.h"
+#include "common/geometry.h"
 
 #include <windows.h>
 

@@ -4,7 +4,7 @@
 #include "application.h"
 #include "common/exceptions.h"
 #include "common/form1_description.h"
-#include "common/layout.h"
+#include "common/geometry.h"
 #include "common/search.h"
 #include "common/texts.h"
 #include "common/web_pages.h"

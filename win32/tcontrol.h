@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "common/scaling_rule.h"
+#include "common/geometry.h"
 
 #include <windows.h>
 

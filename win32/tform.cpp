@@ -3,7 +3,7 @@
 
 #include "application.h"
 #include "common/exceptions.h"
-#include "common/scaling_rule.h"
+#include "common/geometry.h"
 #include "native_controls.h"
 #include "system_library.h"
 #include "wide_text.h"

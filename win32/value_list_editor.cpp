@@ -2,9 +2,8 @@
 #include "value_list_editor.h"
 
 #include "application.h"
-#include "common/column_width_rule.h"
 #include "common/copied_code.h"
-#include "common/layout.h"
+#include "common/geometry.h"
 #include "common/row_announcement.h"
 #include "common/texts.h"
 #include "directory/dialing_codes.h"

@@ -3,7 +3,7 @@
 
 #include "window_frames.h"
 
-#include "common/layout.h"
+#include "common/geometry.h"
 
 #include <QAbstractButton>
 #include <QEvent>

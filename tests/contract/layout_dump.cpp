@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Prints the window's design geometry from common/layout.h as one JSON object, so that the
+// Prints the window's design geometry from common/geometry.h as one JSON object, so that the
 // end-to-end cases hold both windows to the one layout instead of a copy of it.
-#include "common/layout.h"
+#include "common/geometry.h"
 
 #include <cstdio>
 

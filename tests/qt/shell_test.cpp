@@ -6,7 +6,7 @@
 #include "test_support.h"
 
 #include "common/exceptions.h"
-#include "common/layout.h"
+#include "common/geometry.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

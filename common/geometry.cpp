@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#include "common/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace phonatlas::layout {
+
+namespace {
+
+int centredAlong(int ownerStart, int ownerLength, int length, int areaStart, int areaLength) {
+    const int centred = ownerStart + (ownerLength - length) / 2;
+    return std::max(areaStart, std::min(centred, areaStart + areaLength - length));
+}
+
+} // namespace
+
+int scaled(int value, int multiplier, int divider) {
+    return static_cast<int>(std::lround(static_cast<double>(value) * multiplier / divider));
+}
+
+int fontHeightAt(int pixelsPerInch, int designHeight) {
+    // However small the factor, the text keeps a height.
+    return std::max(scaled(designHeight, pixelsPerInch, designPixelsPerInch), 1);
+}
+
+Scale layoutScale(int measuredTextHeight) {
+    if (measuredTextHeight <= 0 || measuredTextHeight == designTextHeight) {
+        return {};
+    }
+    return {measuredTextHeight, designTextHeight};
+}
+
+std::optional<int> valueColumnWidth(int clientWidth, int nameWidth, int valueWidth) {
+    const int available = clientWidth - 2 * gridLineWidth;
+    if (nameWidth + valueWidth == available) {
+        return std::nullopt;
+    }
+    const int wanted = std::max(available - nameWidth, 0);
+    if (wanted == valueWidth) {
+        return std::nullopt;
+    }
+    return wanted;
+}
+
+Rect centredOn(const Rect &owner, int width, int height, const Rect &workArea) {
+    return {centredAlong(owner.left, owner.width, width, workArea.left, workArea.width),
+            centredAlong(owner.top, owner.height, height, workArea.top, workArea.height), width,
+            height};
+}
+
+} // namespace phonatlas::layout
