@@ -2,8 +2,7 @@
 #include "application.h"
 
 #include "accessible_controls.h"
-#include "common/exceptions.h"
-#include "common/failure_text.h"
+#include "common/failures.h"
 #include "desktop/key_repeat.h"
 #include "desktop/qt_translations.h"
 #include "desktop/screen_scaling.h"
@@ -72,12 +71,8 @@ void TApplication::ShowException(std::exception_ptr failure) {
 }
 
 void TApplication::HandleException(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const EAbort &) {
-        // the quiet failure: the user has already been told, or needs no telling
-    } catch (...) {
-        ShowException(std::current_exception());
+    if (!phonatlas::isDroppedSilently(failure)) {
+        ShowException(failure);
     }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "exception_display.h"
 
-#include "common/application_title.h"
+#include "common/failures.h"
 #include "common/geometry.h"
 #include "desktop/title_bar.h"
 

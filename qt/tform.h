@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "common/exceptions.h"
+#include "common/failures.h"
 #include "common/form_description.h"
 #include "qt_text.h"
 

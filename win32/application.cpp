@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 
-#include "common/application_title.h"
-#include "common/exceptions.h"
-#include "common/failure_text.h"
+#include "common/failures.h"
 #include "error_box.h"
 #include "wide_text.h"
 
@@ -63,10 +61,7 @@ void showException() noexcept {
 }
 
 void handleException() noexcept {
-    try {
-        throw;
-    } catch (const EAbort &) {
-    } catch (...) {
+    if (!isDroppedSilently(std::current_exception())) {
         showException();
     }
 }

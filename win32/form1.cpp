@@ -2,7 +2,7 @@
 #include "form1.h"
 
 #include "application.h"
-#include "common/exceptions.h"
+#include "common/failures.h"
 #include "common/form1_description.h"
 #include "common/geometry.h"
 #include "common/search.h"

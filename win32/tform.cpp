@@ -2,7 +2,7 @@
 #include "tform.h"
 
 #include "application.h"
-#include "common/exceptions.h"
+#include "common/failures.h"
 #include "common/geometry.h"
 #include "native_controls.h"
 #include "system_library.h"

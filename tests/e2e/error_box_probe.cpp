@@ -3,7 +3,7 @@
 // released in the search box while it holds "!" throws, as a handler that fails does.
 // Everything else is the program itself.
 #include "application.h"
-#include "common/exceptions.h"
+#include "common/failures.h"
 #include "form1.h"
 
 #include <QEvent>

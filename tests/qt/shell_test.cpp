@@ -5,7 +5,7 @@
 #include "font_height.h"
 #include "test_support.h"
 
-#include "common/exceptions.h"
+#include "common/failures.h"
 #include "common/geometry.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 #include "accessible_object.h"
 #include "application.h"
 #include "box_watcher.h"
-#include "common/exceptions.h"
+#include "common/failures.h"
 #include "common/search.h"
 #include "form1.h"
 #include "sent_messages.h"

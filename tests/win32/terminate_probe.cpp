@@ -3,7 +3,7 @@
 // box must show it before the program ends. Prints each box the watcher presses.
 #include "box_watcher.h"
 
-#include "common/exceptions.h"
+#include "common/failures.h"
 
 #include <cstdio>
 

@@ -1,10 +1,44 @@
 // SPDX-License-Identifier: MIT
-#include "common/application_title.h"
+#include "common/failures.h"
 
 #include "directory/utf8.h"
 #include "directory/windows1252.h"
 
 namespace phonatlas {
+
+bool isDroppedSilently(std::exception_ptr failure) {
+    if (!failure) {
+        return true;
+    }
+    try {
+        std::rethrow_exception(failure);
+    } catch (const EAbort &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string withFullStop(std::string_view message) {
+    std::string shown(message);
+    if (!shown.empty() && static_cast<unsigned char>(shown.back()) > '.') {
+        shown += '.';
+    }
+    return shown;
+}
+
+std::string errorBoxText(std::exception_ptr failure) {
+    if (!failure) {
+        return {};
+    }
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &error) {
+        return withFullStop(error.what());
+    } catch (...) {
+        return {};
+    }
+}
 
 std::string applicationTitle(std::string_view fileName) {
     const std::string_view stem = fileName.substr(0, fileName.find('.'));
