@@ -15,8 +15,8 @@ set(PHONATLAS_APPLICATION_ID "com.example.Phonatlas" CACHE STRING
 set(PHONATLAS_PRODUCT_SETTINGS PHONATLAS_MAKER_NAME PHONATLAS_MAKER_HOST PHONATLAS_MAKER_EMAIL
     PHONATLAS_MAKER_EMAIL2 PHONATLAS_APPLICATION_ID)
 
-# Why `host` is no host name, or nothing. The same rule as phonatlas::isHostName, which the
-# program applies again before it opens a page: labels of ASCII letters, digits and hyphens
+# Why `host` is no host name, or nothing. The same rule as phonatlas::texts::isHostName, which
+# the program applies again before it opens a page: labels of ASCII letters, digits and hyphens
 # separated by single dots, none starting or ending with a hyphen, at most 63 characters each
 # and 253 in all.
 function(_phonatlas_host_name_problem out host)
@@ -294,5 +294,5 @@ endmacro()
 phonatlas_check_product_settings()
 
 # The maker's about page, for the package's and the AppStream description's home page: the page
-# the credit link opens (common/web_pages.cpp; packaging_install checks that they agree).
+# the credit link opens (common/texts.cpp; packaging_install checks that they agree).
 set(PHONATLAS_ABOUT_PAGE "http://${PHONATLAS_MAKER_HOST}/about.html")

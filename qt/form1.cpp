@@ -9,7 +9,6 @@
 #include "common/form1_description.h"
 #include "common/search.h"
 #include "common/texts.h"
-#include "common/web_pages.h"
 
 TForm1 *Form1 = nullptr;
 
@@ -61,9 +60,9 @@ void TForm1::Edit1KeyUp(int, Qt::KeyboardModifiers) {
 }
 
 void TForm1::Label2Click() {
-    openWebPage(phonatlas::aboutPageAddress());
+    openWebPage(phonatlas::texts::aboutPageAddress());
 }
 
 void TForm1::Label3Click() {
-    openWebPage(phonatlas::contactPageAddress());
+    openWebPage(phonatlas::texts::contactPageAddress());
 }

@@ -4,9 +4,8 @@
 #include "grid_painting.h"
 #include "row_announcer.h"
 
-#include "common/copied_code.h"
 #include "common/geometry.h"
-#include "common/row_announcement.h"
+#include "common/texts.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -150,7 +149,8 @@ QItemSelectionModel::SelectionFlags TValueListEditor::selectionCommand(const QMo
 // table view would copy the current cell, the country's name.
 void TValueListEditor::keyPressEvent(QKeyEvent *event) {
     if (event->matches(QKeySequence::Copy)) {
-        if (const std::string code = phonatlas::codeToCopy(Strings(), Row()); !code.empty()) {
+        if (const std::string code = phonatlas::texts::codeToCopy(Strings(), Row());
+            !code.empty()) {
             QGuiApplication::clipboard()->setText(QString::fromStdString(code));
         }
         event->accept();
@@ -204,7 +204,7 @@ void TValueListEditor::currentChanged(const QModelIndex &current, const QModelIn
         announcer_ = new RowAnnouncer(window());
     }
     announcer_->announce(
-        QString::fromStdString(phonatlas::rowAnnouncement(model_.string(current.row()))));
+        QString::fromStdString(phonatlas::texts::rowAnnouncement(model_.string(current.row()))));
 }
 
 void TValueListEditor::focusInEvent(QFocusEvent *event) {

@@ -7,7 +7,6 @@
 #include "common/geometry.h"
 #include "common/search.h"
 #include "common/texts.h"
-#include "common/web_pages.h"
 #include "directory/dialing_codes.h"
 #include "system_library.h"
 #include "wide_text.h"
@@ -117,11 +116,11 @@ void TForm1::Edit1KeyUp() {
 }
 
 void TForm1::Label2Click() {
-    openPage(aboutPageAddress());
+    openPage(texts::aboutPageAddress());
 }
 
 void TForm1::Label3Click() {
-    openPage(contactPageAddress());
+    openPage(texts::contactPageAddress());
 }
 
 } // namespace phonatlas::win32

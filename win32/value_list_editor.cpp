@@ -2,9 +2,7 @@
 #include "value_list_editor.h"
 
 #include "application.h"
-#include "common/copied_code.h"
 #include "common/geometry.h"
-#include "common/row_announcement.h"
 #include "common/texts.h"
 #include "directory/dialing_codes.h"
 #include "directory/windows1252.h"
@@ -113,7 +111,7 @@ void TValueListEditor::SelectRow(int row) {
     if (GetFocus() != handle_) {
         announcer_.announce(
             GetParent(handle_),
-            widen(rowAnnouncement(entries_.entry(static_cast<std::size_t>(row) - 1))));
+            widen(texts::rowAnnouncement(entries_.entry(static_cast<std::size_t>(row) - 1))));
     }
 }
 
@@ -254,7 +252,7 @@ LRESULT TValueListEditor::keepingACurrentRow(HWND window, UINT message, WPARAM w
 }
 
 void TValueListEditor::copyCode() const {
-    const std::wstring code = widen(codeToCopy(Strings(), Row()));
+    const std::wstring code = widen(texts::codeToCopy(Strings(), Row()));
     if (code.empty() || !OpenClipboard(handle_)) {
         return;
     }

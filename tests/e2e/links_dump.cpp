@@ -3,7 +3,6 @@
 // link's caption and the page it opens, then the contact link's, so that the window test checks
 // the window against the program's own texts and addresses.
 #include "common/texts.h"
-#include "common/web_pages.h"
 
 #include <cstdio>
 #include <optional>
@@ -19,8 +18,8 @@ bool printLine(const std::string &text) {
 } // namespace
 
 int main() {
-    const std::optional<std::string> about = phonatlas::aboutPageAddress();
-    const std::optional<std::string> contact = phonatlas::contactPageAddress();
+    const std::optional<std::string> about = phonatlas::texts::aboutPageAddress();
+    const std::optional<std::string> contact = phonatlas::texts::contactPageAddress();
     if (!about || !contact) {
         std::fputs("the configured host is no host name: the links open no page\n", stderr);
         return 1;

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "common/texts.h"
-#include "common/web_pages.h"
 #include "qt_text.h"
 #include "test_support.h"
 
@@ -54,9 +53,10 @@ private slots:
     void pressActionOpensTheLinksPage_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("page");
-        QTest::newRow("credit link") << "Label2" << qtText(phonatlas::aboutPageAddress().value());
+        QTest::newRow("credit link")
+            << "Label2" << qtText(phonatlas::texts::aboutPageAddress().value());
         QTest::newRow("contact link")
-            << "Label3" << qtText(phonatlas::contactPageAddress().value());
+            << "Label3" << qtText(phonatlas::texts::contactPageAddress().value());
     }
     void pressActionOpensTheLinksPage() {
         QFETCH(QString, control);

@@ -2,7 +2,6 @@
 #include "allocated_bytes.h"
 #include "common/search.h"
 #include "common/texts.h"
-#include "common/web_pages.h"
 #include "desktop/qt_translations.h"
 #include "qt_text.h"
 #include "test_support.h"
@@ -358,8 +357,8 @@ private slots:
         QTest::mousePress(Form1->Label2, Qt::LeftButton);
         QTest::mouseRelease(Form1->Label2, Qt::LeftButton, {}, QPoint(-5, -5)); // no click
 
-        const QUrl about(qtText(phonatlas::aboutPageAddress().value()));
-        const QUrl contact(qtText(phonatlas::contactPageAddress().value()));
+        const QUrl about(qtText(phonatlas::texts::aboutPageAddress().value()));
+        const QUrl contact(qtText(phonatlas::texts::contactPageAddress().value()));
         QCOMPARE(recorder.opened, (QList<QUrl>{about, contact, contact}));
         QCOMPARE(QApplication::focusWidget(), &searchBox());
         QCOMPARE(list().Row(), 57);
