@@ -6,19 +6,18 @@
 #include "qt_text.h"
 #include "web_links.h"
 
-#include "common/form1_description.h"
+#include "common/form_description.h"
 #include "common/search.h"
 #include "common/texts.h"
 
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent) : TForm(parent) {
-    create(phonatlas::form1Description());
-    ValueListEditor1 = control<TValueListEditor>("ValueListEditor1");
-    Edit1 = control<TEdit>("Edit1");
-    Image1 = control<TImage>("Image1");
-    Label2 = control<TLabel>("Label2");
-    Label3 = control<TLabel>("Label3");
+    const phonatlas::Form1Description form = phonatlas::form1Description();
+    create(form.window);
+    form.forEachControl(*this, [this](const phonatlas::form::Control &control, auto *&member) {
+        add(control, member);
+    });
     connect(this, &TForm::created, this, &TForm1::FormCreate);
     connect(Edit1, &TEdit::clicked, this, &TForm1::Edit1Click);
     connect(Edit1, &TEdit::keyUp, this, &TForm1::Edit1KeyUp);

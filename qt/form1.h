@@ -8,7 +8,7 @@
 #include "value_list_editor.h"
 
 // The main window: the search box with its magnifier above the directory list, and the maker's
-// two links below it, made from form1Description() (common/form1_description.h).
+// two links below it, made from form1Description() (common/form_description.h).
 class TForm1 : public TForm {
     Q_OBJECT
 public:

@@ -13,6 +13,7 @@
 #include "value_list_editor.h"
 
 #include "common/geometry.h"
+#include "qt_text.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -33,44 +34,21 @@ TForm::TForm(QWidget *parent) : QWidget(parent) {
                    Qt::WindowCloseButtonHint);
 }
 
-namespace {
-
-// The application's font, while it lives, is another.
-class ApplicationFontScope {
-public:
-    explicit ApplicationFontScope(const QFont &font) { QGuiApplication::setFont(font); }
-    ~ApplicationFontScope() { QGuiApplication::setFont(previous_); }
-    ApplicationFontScope(const ApplicationFontScope &) = delete;
-    ApplicationFontScope &operator=(const ApplicationFontScope &) = delete;
-
-private:
-    const QFont previous_ = QGuiApplication::font();
-};
-
-// `font` is the one the control will show.
-QWidget *newControl(phonatlas::form::ControlKind kind, const QFont &font, QWidget *parent) {
-    using phonatlas::form::ControlKind;
-    switch (kind) {
-    case ControlKind::valueList:
-        return new TValueListEditor(parent);
-    case ControlKind::edit: {
-        // QLineEdit lays its text out while it is made, before it has a font of its own, in
-        // the application's: made in its own, the box loads no font that it never shows.
-        const ApplicationFontScope boxFont(font);
-        return new TEdit(parent);
-    }
-    case ControlKind::image:
-        return new TImage(parent);
-    case ControlKind::label:
-        return new TLabel(parent);
-    }
-    return new QWidget(parent);
+TForm::ApplicationFontScope::ApplicationFontScope(const QFont &font)
+    : previous_(QGuiApplication::font()) {
+    QGuiApplication::setFont(font);
 }
+
+TForm::ApplicationFontScope::~ApplicationFontScope() {
+    QGuiApplication::setFont(previous_);
+}
+
+namespace {
 
 // The font's face, height and style alone; what it leaves open (how text is shaped) comes from
 // the window's font.
-QFont qtFont(std::string_view face, const phonatlas::form::Font &font) {
-    QFont made(qtText(face));
+QFont qtFont(const QString &face, const phonatlas::form::Font &font) {
+    QFont made(face);
     made.setPixelSize(font.height);
     if (font.bold) {
         made.setBold(true);
@@ -83,53 +61,53 @@ QFont qtFont(std::string_view face, const phonatlas::form::Font &font) {
 
 } // namespace
 
-void TForm::create(const phonatlas::form::Form &description) {
-    setObjectName(qtText(description.className));
-    setWindowTitle(qtText(description.caption));
-    resize(description.clientWidth, description.clientHeight);
-    // The window's font first, so that each control made afterwards shows it from the start.
-    QFont font = qtFont(description.fontFace, description.font);
+void TForm::create(const phonatlas::form::Window &window) {
+    setObjectName(qtText(window.className));
+    setWindowTitle(qtText(window.caption));
+    resize(window.clientWidth, window.clientHeight);
+    fontFace_ = qtText(window.fontFace);
+    QFont font = qtFont(fontFace_, window.font);
     // Qt would otherwise look every text up in the font's shaping tables, which none of the
     // program's texts needs.
     font.setStyleStrategy(QFont::PreferNoShaping);
     setFont(font);
-    QWidget *previousStop = nullptr;
-    for (const phonatlas::form::Control &control : description.controls) {
-        const std::optional<QFont> ownFont =
-            control.font ? std::optional(qtFont(description.fontFace, *control.font))
-                         : std::nullopt;
-        QWidget *widget = newControl(control.kind, ownFont ? ownFont->resolve(font) : font, this);
-        widget->setObjectName(qtText(control.name));
-        const phonatlas::layout::Rect &bounds = control.bounds;
-        widget->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
-        if (ownFont) {
-            widget->setFont(*ownFont);
+}
+
+QFont TForm::fontFor(const phonatlas::form::Control &control) const {
+    return control.font ? qtFont(fontFace_, *control.font).resolve(font()) : font();
+}
+
+void TForm::setUp(QWidget &widget, const phonatlas::form::Control &control) {
+    widget.setObjectName(qtText(control.name));
+    const phonatlas::layout::Rect &bounds = control.bounds;
+    widget.setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+    if (control.font) {
+        widget.setFont(qtFont(fontFace_, *control.font));
+    }
+    if (control.pointingHand) {
+        widget.setCursor(Qt::PointingHandCursor);
+    }
+    if (auto *edit = qobject_cast<TEdit *>(&widget)) {
+        edit->setText(qtText(control.text));
+    } else if (auto *label = qobject_cast<TLabel *>(&widget)) {
+        label->setCaption(qtText(control.text));
+        if (control.font && control.font->colour) {
+            label->setDesignedColour(toQColor(phonatlas::rgb(*control.font->colour)));
         }
-        if (control.pointingHand) {
-            widget->setCursor(Qt::PointingHandCursor);
+    }
+    if (!control.accessibleName.empty()) {
+        widget.setAccessibleName(qtText(control.accessibleName));
+    }
+    if (!control.accessibleDescription.empty()) {
+        widget.setAccessibleDescription(qtText(control.accessibleDescription));
+    }
+    if (control.tabStop) {
+        if (lastTabStop_) {
+            setTabOrder(lastTabStop_, &widget);
         }
-        if (auto *edit = qobject_cast<TEdit *>(widget)) {
-            edit->setText(qtText(control.text));
-        } else if (auto *label = qobject_cast<TLabel *>(widget)) {
-            label->setCaption(qtText(control.text));
-            if (control.font && control.font->colour) {
-                label->setDesignedColour(toQColor(phonatlas::rgb(*control.font->colour)));
-            }
-        }
-        if (!control.accessibleName.empty()) {
-            widget->setAccessibleName(qtText(control.accessibleName));
-        }
-        if (!control.accessibleDescription.empty()) {
-            widget->setAccessibleDescription(qtText(control.accessibleDescription));
-        }
-        if (control.tabStop) {
-            if (previousStop) {
-                setTabOrder(previousStop, widget);
-            }
-            previousStop = widget;
-        } else {
-            widget->setFocusPolicy(Qt::NoFocus);
-        }
+        lastTabStop_ = &widget;
+    } else {
+        widget.setFocusPolicy(Qt::NoFocus);
     }
 }
 

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "common/failures.h"
 #include "common/form_description.h"
-#include "qt_text.h"
 
+#include <QFont>
+#include <QLineEdit>
 #include <QWidget>
 
-#include <string>
-#include <string_view>
+#include <type_traits>
 
 // A top-level window of fixed size, laid out in pixels at 96 pixels per inch for a window font
 // whose text is 13 pixels high.
@@ -17,19 +16,24 @@ class TForm : public QWidget {
 public:
     explicit TForm(QWidget *parent = nullptr);
 
-    // Makes the window from its description: its caption, client size and font, and its
-    // controls, each with its name, place, font, text, pointer, accessible name and
-    // description, in the description's order, which is also the keyboard order.
-    void create(const phonatlas::form::Form &description);
+    // Makes the window itself from its description: its object name, caption, client size and
+    // font, which each control made afterwards shows from the start.
+    void create(const phonatlas::form::Window &window);
 
-    // The control of that name that create() made, as the kind of control it is; throws where
-    // there is none.
-    template <class Control> Control *control(std::string_view name) const {
-        auto *found = findChild<Control *>(qtText(name), Qt::FindDirectChildrenOnly);
-        if (!found) {
-            throw Exception("The window has no control named " + std::string(name));
+    // Makes `member`, a control of the window, from its description, after those made before
+    // it: its name, place, font, text, pointer, accessible name and description. The order they
+    // are made in is also the keyboard order of those with a tab stop.
+    template <class Control> void add(const phonatlas::form::Control &control, Control *&member) {
+        const QFont font = fontFor(control);
+        if constexpr (std::is_base_of_v<QLineEdit, Control>) {
+            // QLineEdit lays its text out while it is made, before it has a font of its own, in
+            // the application's: made in its own, the box loads no font that it never shows.
+            const ApplicationFontScope boxFont(font);
+            member = new Control(this);
+        } else {
+            member = new Control(this);
         }
-        return found;
+        setUp(*member, control);
     }
 
     // Finishes making the window: applies the scaling rule, fits every caption in
@@ -51,4 +55,24 @@ protected:
 signals:
     // Raised once, after the whole construction and before the window is first shown.
     void created();
+
+private:
+    // The application's font, while it lives, is another.
+    class ApplicationFontScope {
+    public:
+        explicit ApplicationFontScope(const QFont &font);
+        ~ApplicationFontScope();
+        ApplicationFontScope(const ApplicationFontScope &) = delete;
+        ApplicationFontScope &operator=(const ApplicationFontScope &) = delete;
+
+    private:
+        const QFont previous_;
+    };
+
+    // The font the control shows: its own, else the window's.
+    QFont fontFor(const phonatlas::form::Control &control) const;
+    void setUp(QWidget &widget, const phonatlas::form::Control &control);
+
+    QString fontFace_;
+    QWidget *lastTabStop_ = nullptr;
 };

@@ -3,7 +3,7 @@
 
 #include "application.h"
 #include "common/failures.h"
-#include "common/form1_description.h"
+#include "common/form_description.h"
 #include "common/geometry.h"
 #include "common/search.h"
 #include "common/texts.h"
@@ -33,10 +33,25 @@ void openPage(const std::optional<std::string> &address) {
 
 } // namespace
 
-TForm1::TForm1(HINSTANCE instance) : TForm(instance, form1Description()) {
+TForm1::TForm1(HINSTANCE instance) : TForm(instance) {
+    Edit1.OnClick = [this] {
+        Edit1Click();
+    };
+    Edit1.OnKeyUp = [this] {
+        Edit1KeyUp();
+    };
+    Label2.OnClick = [this] {
+        Label2Click();
+    };
+    Label3.OnClick = [this] {
+        Label3Click();
+    };
+    const Form1Description form = form1Description();
+    form.forEachControl(
+        *this, [this](const form::Control &control, auto &member) { add(control, member); });
     Form1 = this;
     try {
-        create();
+        create(form.window);
     } catch (...) {
         Form1 = nullptr;
         throw;
@@ -48,49 +63,6 @@ TForm1::~TForm1() {
     destroy();
     if (Form1 == this) {
         Form1 = nullptr;
-    }
-}
-
-TControl *TForm1::memberFor(const form::Control &control) {
-    const std::pair<std::string_view, TControl *> members[] = {
-        {"ValueListEditor1", &ValueListEditor1},
-        {"Edit1", &Edit1},
-        {"Image1", &Image1},
-        {"Label2", &Label2},
-        {"Label3", &Label3},
-    };
-    for (const auto &[name, member] : members) {
-        if (name == control.name) {
-            return member;
-        }
-    }
-    throw Exception("The main window has no control named " + std::string(control.name));
-}
-
-void TForm1::attachControl(const form::Control &control, HWND created) {
-    const std::string_view name = control.name;
-    if (name == "ValueListEditor1") {
-        ValueListEditor1.attach(created, layout::rowHeight, layout::nameColumnWidth);
-    } else if (name == "Edit1") {
-        Edit1.attach(created);
-        Edit1.OnClick = [this] {
-            Edit1Click();
-        };
-        Edit1.OnKeyUp = [this] {
-            Edit1KeyUp();
-        };
-    } else if (name == "Image1") {
-        Image1.attach(created, instance(), control.accessibleName);
-    } else if (name == "Label2") {
-        Label2.attach(created, control);
-        Label2.OnClick = [this] {
-            Label2Click();
-        };
-    } else if (name == "Label3") {
-        Label3.attach(created, control);
-        Label3.OnClick = [this] {
-            Label3Click();
-        };
     }
 }
 

@@ -12,7 +12,7 @@
 namespace phonatlas::win32 {
 
 // The main window: the search box with its magnifier above the directory list, and the maker's
-// two links below it. Its controls are made from form1Description() (common/form1_description.h);
+// two links below it. Its controls are made from form1Description() (common/form_description.h);
 // each event of a control calls the handler of that name.
 class TForm1 : public TForm {
 public:
@@ -32,10 +32,6 @@ public:
     void Edit1KeyUp();
     void Label2Click();
     void Label3Click();
-
-protected:
-    TControl *memberFor(const form::Control &control) override;
-    void attachControl(const form::Control &control, HWND created) override;
 };
 
 // The one main window while it exists, as the handlers see it.

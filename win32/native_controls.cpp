@@ -5,21 +5,21 @@
 
 namespace phonatlas::win32 {
 
-NativeControl nativeControlFor(const form::Control &control) {
-    const DWORD child = WS_CHILD | WS_VISIBLE | (control.tabStop ? WS_TABSTOP : 0);
-    switch (control.kind) {
-    case form::ControlKind::valueList:
+NativeControl nativeControlFor(ControlKind kind, bool tabStop) {
+    const DWORD child = WS_CHILD | WS_VISIBLE | (tabStop ? WS_TABSTOP : 0);
+    switch (kind) {
+    case ControlKind::valueList:
         // Owner-drawn rows from the list's own store, one selected row, a title row that sorts
         // nothing.
         return {WC_LISTVIEWW,
                 child | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
                     LVS_NOSORTHEADER | LVS_OWNERDRAWFIXED | LVS_OWNERDATA,
                 0};
-    case form::ControlKind::edit:
+    case ControlKind::edit:
         return {WC_EDITW, child | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE};
-    case form::ControlKind::image:
+    case ControlKind::image:
         return {WC_STATICW, child | SS_OWNERDRAW, 0};
-    case form::ControlKind::label:
+    case ControlKind::label:
         // Reports clicks; an ampersand is shown, not taken for a mnemonic.
         return {WC_STATICW, child | SS_NOTIFY | SS_LEFT | SS_NOPREFIX, 0};
     }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/form_description.h"
 #include "common/geometry.h"
+#include "native_controls.h"
 
 #include <windows.h>
 
@@ -9,9 +11,10 @@
 
 namespace phonatlas::win32 {
 
-// A control of a form. The system tells the control's parent, the form, about the control
-// (commands, notifications, measuring, drawing, colours); the form hands each such message to
-// the control it concerns, so that every control keeps its own behaviour.
+// A control of a form; each kind of control says which it is (`kind`). The system tells the
+// control's parent, the form, about the control (commands, notifications, measuring, drawing,
+// colours); the form hands each such message to the control it concerns, so that every control
+// keeps its own behaviour.
 class TControl {
 public:
     TControl() = default;
@@ -20,6 +23,9 @@ public:
     virtual ~TControl() = default;
 
     HWND Handle() const { return handle_; }
+
+    // Takes over the control that the form has just created from its description.
+    virtual void attach(HWND handle, const form::Control &control) = 0;
 
     // A message that the form received about this control: WM_COMMAND, WM_NOTIFY,
     // WM_MEASUREITEM, WM_DRAWITEM or WM_CTLCOLORSTATIC. Gives the result, or nothing to leave the

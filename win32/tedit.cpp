@@ -15,7 +15,7 @@ TEdit::~TEdit() {
     }
 }
 
-void TEdit::attach(HWND handle) {
+void TEdit::attach(HWND handle, const form::Control &) {
     handle_ = handle;
     // No limit on the length of the text (the system's default would cut it at 32767).
     SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);

@@ -18,9 +18,11 @@ namespace phonatlas::win32 {
 // the focus (a held key repeats as presses alone, so it counts once, at its release).
 class TEdit : public TControl {
 public:
+    static constexpr ControlKind kind = ControlKind::edit;
+
     ~TEdit() override;
 
-    void attach(HWND handle);
+    void attach(HWND handle, const form::Control &control) override;
 
     std::wstring Text() const;
     // The first `length` characters (UTF-16 units) of the text, or all of it where it is

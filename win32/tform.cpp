@@ -74,12 +74,12 @@ SIZE textSize(HFONT font, std::wstring_view text) {
 // order, and a list view by its own window text, which the list does not show. A control named
 // that way keeps the system's own object for it, rows and all, and on Windows UI Automation's own
 // support for the control, on which Narrator relies.
-bool takesNameFromLabel(const form::Control &control) {
-    return !control.accessibleName.empty() && control.kind == form::ControlKind::edit;
+bool takesNameFromLabel(const form::Control &control, ControlKind kind) {
+    return !control.accessibleName.empty() && kind == ControlKind::edit;
 }
 
-std::wstring windowTextFor(const form::Control &control) {
-    if (!control.accessibleName.empty() && control.kind == form::ControlKind::valueList) {
+std::wstring windowTextFor(const form::Control &control, ControlKind kind) {
+    if (!control.accessibleName.empty() && kind == ControlKind::valueList) {
         return widen(control.accessibleName);
     }
     return widen(control.text);
@@ -111,9 +111,7 @@ void registerWindowClass(HINSTANCE instance, const wchar_t *className, WNDPROC p
 
 } // namespace
 
-TForm::TForm(HINSTANCE instance, form::Form description)
-    : instance_(instance), description_(std::move(description)),
-      className_(widen(description_.className)) {}
+TForm::TForm(HINSTANCE instance) : instance_(instance) {}
 
 TForm::~TForm() {
     destroy();
@@ -126,35 +124,36 @@ void TForm::destroy() {
     deleteFonts(takeFonts());
 }
 
-void TForm::create() {
+void TForm::create(const form::Window &window) {
     try {
-        registerWindowClass(instance_, className_.c_str(), windowProc);
-        const std::wstring title = widen(description_.caption);
-        CreateWindowExW(0, className_.c_str(), title.c_str(), frameStyle, CW_USEDEFAULT,
-                        CW_USEDEFAULT, description_.clientWidth, description_.clientHeight, nullptr,
-                        nullptr, instance_, this);
+        window_ = window;
+        const std::wstring className = widen(window_.className);
+        registerWindowClass(instance_, className.c_str(), windowProc);
+        const std::wstring title = widen(window_.caption);
+        CreateWindowExW(0, className.c_str(), title.c_str(), frameStyle, CW_USEDEFAULT,
+                        CW_USEDEFAULT, window_.clientWidth, window_.clientHeight, nullptr, nullptr,
+                        instance_, this);
         if (!handle_) {
             throw Exception("The main window cannot be created");
         }
         int id = firstControlId;
-        for (const form::Control &control : description_.controls) {
+        for (const auto &[control, kind, member] : controls_) {
             // A label that is never shown: only screen readers read it.
-            if (takesNameFromLabel(control) &&
+            if (takesNameFromLabel(control, kind) &&
                 !CreateWindowExW(0, WC_STATICW, widen(control.accessibleName).c_str(),
                                  WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, handle_, nullptr, instance_,
                                  nullptr)) {
                 throw Exception("A control of the main window cannot be created");
             }
-            members_.push_back(memberFor(control));
-            const NativeControl native = nativeControlFor(control);
-            const std::wstring text = windowTextFor(control);
+            const NativeControl native = nativeControlFor(kind, control.tabStop);
+            const std::wstring text = windowTextFor(control, kind);
             HWND created = CreateWindowExW(
                 native.exStyle, native.className, text.c_str(), native.style, 0, 0, 0, 0, handle_,
                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance_, nullptr);
             if (!created) {
                 throw Exception("A control of the main window cannot be created");
             }
-            attachControl(control, created);
+            member->attach(created, control);
         }
         applyLayout(windowDpi(handle_));
     } catch (...) {
@@ -179,7 +178,7 @@ void TForm::deleteFonts(const std::vector<HFONT> &fonts) {
 
 TControl *TForm::controlWithId(int id) const {
     const auto index = static_cast<std::size_t>(id - firstControlId);
-    return id >= firstControlId && index < members_.size() ? members_[index] : nullptr;
+    return id >= firstControlId && index < controls_.size() ? controls_[index].member : nullptr;
 }
 
 // The window's font is scaled with the resolution; then, unless the text "0" is as high in it as
@@ -187,26 +186,24 @@ TControl *TForm::controlWithId(int id) const {
 void TForm::applyLayout(int dpi) {
     const std::vector<HFONT> oldFonts = takeFonts();
 
-    const std::string_view face = description_.fontFace;
-    const form::Font &designed = description_.font;
+    const std::string_view face = window_.fontFace;
+    const form::Font &designed = window_.font;
     windowFont_ = createFont(face, layout::fontHeightAt(dpi, designed.height), designed.bold,
                              designed.underline);
     const layout::Scale scale =
         layout::layoutScale(static_cast<int>(textSize(windowFont_, L"0").cy));
-    for (const form::Control &control : description_.controls) {
+    for (const auto &[control, kind, member] : controls_) {
         controlFonts_.push_back(control.font
                                     ? createFont(face, scale(control.font->height),
                                                  control.font->bold, control.font->underline)
                                     : nullptr);
     }
 
-    for (std::size_t index = 0; index < description_.controls.size(); ++index) {
-        const form::Control &control = description_.controls[index];
+    for (std::size_t index = 0; index < controls_.size(); ++index) {
+        const auto &[control, kind, member] = controls_[index];
         const int id = firstControlId + static_cast<int>(index);
         // First, so that a list measures its rows at their new height when its font is set.
-        if (TControl *member = members_[index]) {
-            member->changeScale(scale, dpi);
-        }
+        member->changeScale(scale, dpi);
         HWND window = GetDlgItem(handle_, id);
         HFONT font = controlFonts_[index] ? controlFonts_[index] : windowFont_;
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -221,8 +218,7 @@ void TForm::applyLayout(int dpi) {
                      height, SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
-    const RECT frame =
-        frameFor(scale(description_.clientWidth), scale(description_.clientHeight), dpi);
+    const RECT frame = frameFor(scale(window_.clientWidth), scale(window_.clientHeight), dpi);
     SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(handle_, nullptr, TRUE);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/form_description.h"
+#include "native_controls.h"
 #include "tcontrol.h"
 
 #include <windows.h>
@@ -24,20 +25,19 @@ public:
     HWND Handle() const { return handle_; }
 
 protected:
-    TForm(HINSTANCE instance, form::Form description);
+    explicit TForm(HINSTANCE instance);
 
-    // Creates the window, hidden, and its controls in the description's order, which is the
-    // keyboard order; attachControl binds each to its member. Then lays everything out for the
-    // window's resolution. Throws when the system cannot create them.
-    void create();
-    // The form's member for the control, which gets the messages about it, or nothing for a
-    // control that needs none. Asked before the control is created: a list view measures its
-    // rows while it is being created.
-    virtual TControl *memberFor(const form::Control &control) = 0;
-    // Binds a created control to the form's member for it.
-    virtual void attachControl(const form::Control &control, HWND created) = 0;
+    // Adds a control to make, after those added before it (the order they are made in is also
+    // the keyboard order of those with a tab stop), with the member that takes it over and gets
+    // the messages about it. Its kind is the member's.
+    template <class Control> void add(const form::Control &control, Control &member) {
+        controls_.push_back({control, Control::kind, &member});
+    }
+    // Creates the window, hidden, and the controls added, each taken over by its member as soon
+    // as it exists; then lays everything out for the window's resolution. Throws when the system
+    // cannot create them.
+    void create(const form::Window &window);
 
-    HINSTANCE instance() const { return instance_; }
     // Destroys the window with its controls, before the members bound to them go: a subclass's
     // destructor calls it first, as the controls tell the form about their end.
     void destroy();
@@ -54,10 +54,16 @@ private:
     void rememberFocus();
     void restoreFocus();
 
+    // A control to make, and the member that takes it over.
+    struct Child {
+        form::Control control;
+        ControlKind kind;
+        TControl *member;
+    };
+
     HINSTANCE instance_;
-    form::Form description_;
-    std::wstring className_;
-    std::vector<TControl *> members_; // by control, in the description's order
+    form::Window window_;
+    std::vector<Child> controls_; // in the order they are made
     HWND handle_ = nullptr;
     HWND focused_ = nullptr; // the control that had the focus when the window was deactivated
     bool minimised_ = false;

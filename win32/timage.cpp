@@ -14,13 +14,13 @@ TImage::~TImage() {
     }
 }
 
-void TImage::attach(HWND handle, HINSTANCE instance, std::string_view name) {
+void TImage::attach(HWND handle, const form::Control &control) {
     handle_ = handle;
-    instance_ = instance;
+    instance_ = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(handle_, GWLP_HINSTANCE));
     AccessibleFacts facts;
     facts.role = ROLE_SYSTEM_GRAPHIC;
     facts.removedStates = STATE_SYSTEM_FOCUSABLE;
-    facts.name = widen(name);
+    facts.name = widen(control.accessibleName);
     accessible_.attach(handle_, std::move(facts));
 }
 

@@ -10,12 +10,14 @@ namespace phonatlas::win32 {
 
 // The picture control: the magnifier drawn unscaled at its top-left corner, in the size of the
 // desktop's standard icon at the window's resolution; takes no focus and handles no event. A
-// screen reader meets it as a graphic with the name given.
+// screen reader meets it as a graphic with the control's accessible name.
 class TImage : public TControl {
 public:
+    static constexpr ControlKind kind = ControlKind::image;
+
     ~TImage() override;
 
-    void attach(HWND handle, HINSTANCE instance, std::string_view name);
+    void attach(HWND handle, const form::Control &control) override;
 
     std::optional<LRESULT> notified(UINT message, WPARAM wParam, LPARAM lParam) override;
     void changeScale(const layout::Scale &scale, int pixelsPerInch) override;

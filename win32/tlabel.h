@@ -19,9 +19,11 @@ namespace phonatlas::win32 {
 // control's accessible description says, whose default action, "Jump", is a click.
 class TLabel : public TControl {
 public:
+    static constexpr ControlKind kind = ControlKind::label;
+
     ~TLabel() override;
 
-    void attach(HWND handle, const form::Control &control);
+    void attach(HWND handle, const form::Control &control) override;
 
     std::function<void()> OnClick;
 

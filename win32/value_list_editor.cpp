@@ -49,9 +49,8 @@ TValueListEditor::~TValueListEditor() {
     }
 }
 
-void TValueListEditor::attach(HWND handle, int rowHeight, int nameColumnWidth) {
+void TValueListEditor::attach(HWND handle, const form::Control &) {
     handle_ = handle;
-    rowHeight_ = rowHeight;
     header_ = reinterpret_cast<HWND>(SendMessageW(handle_, LVM_GETHEADER, 0, 0));
     SendMessageW(handle_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
     SetWindowSubclass(handle_, listProc, 0, reinterpret_cast<DWORD_PTR>(this));
@@ -64,7 +63,7 @@ void TValueListEditor::attach(HWND handle, int rowHeight, int nameColumnWidth) {
         LVCOLUMNW description{};
         description.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
         description.pszText = const_cast<wchar_t *>(titles[column].c_str());
-        description.cx = column == 0 ? nameColumnWidth : 0;
+        description.cx = column == 0 ? layout::nameColumnWidth : 0;
         description.iSubItem = column;
         SendMessageW(handle_, LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&description));
     }

@@ -22,11 +22,12 @@ namespace phonatlas::win32 {
 // string i is shown in row i + 1, its name in the first column and its value in the second.
 class TValueListEditor : public TControl {
 public:
+    static constexpr ControlKind kind = ControlKind::valueList;
+
     ~TValueListEditor() override;
 
-    // Takes over the created list view: its columns, row height and title row height (pixels,
-    // grid line excluded) and the name column's width at start.
-    void attach(HWND handle, int rowHeight, int nameColumnWidth);
+    // Takes over the created list view: its columns, with the name column as wide as designed.
+    void attach(HWND handle, const form::Control &control) override;
 
     // Appends the Windows-1252 strings; each is shown as its name and value, converted once.
     void AddStrings(std::span<const std::string_view> strings);
@@ -67,7 +68,7 @@ private:
     void copyCode() const;
 
     HWND header_ = nullptr;
-    int rowHeight_ = 18;
+    int rowHeight_ = layout::rowHeight; // pixels, grid line excluded
     EntryStore entries_;
     std::vector<std::wstring> names_;
     std::vector<std::wstring> values_;
