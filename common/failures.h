@@ -24,8 +24,24 @@ public:
 namespace phonatlas {
 
 // Whether a failure that escaped an event handler is dropped without a word: an EAbort, or no
-// failure at all. Each window's HandleException asks this before it shows anything.
+// failure at all. Each window's TApplication::HandleException asks this before it shows
+// anything.
 bool isDroppedSilently(std::exception_ptr failure);
+
+// The entry routine's steps, with either window's application object: creates the main window
+// and runs the event loop, showing any failure that escapes either. Returns the exit status: 0
+// for every run that reached the event loop, 1 when the program ends before it, since a program
+// that could not open its window has not done its work, and 0 would report that failure as
+// success.
+template <class Application, class Form> int runMainWindow(Application &application, Form *&form) {
+    try {
+        application.CreateForm(form);
+        application.Run();
+    } catch (...) {
+        Application::ShowException(std::current_exception());
+    }
+    return application.reachedEventLoop() ? 0 : 1;
+}
 
 // The message as the error box shows it: a full stop is added when the last character's code,
 // as an unsigned byte, comes after '.'; so a letter, digit, ':' or '?' gets one, while '.', a

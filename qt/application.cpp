@@ -7,7 +7,7 @@
 #include "desktop/qt_translations.h"
 #include "desktop/screen_scaling.h"
 #include "desktop/window_frames.h"
-#include "exception_display.h"
+#include "error_box.h"
 #include "magnifier_images.h"
 #include "qt_text.h"
 #include "tform.h"

@@ -35,10 +35,12 @@ public:
     // Whether Run got as far as the event loop.
     bool reachedEventLoop() const { return reachedEventLoop_; }
 
-    // An EAbort is dropped; a std::exception shows its message; anything else an empty box.
-    void HandleException(std::exception_ptr failure);
+    // Shows a failure that escaped an event handler, unless it is one that is dropped silently
+    // (common/failures.h).
+    static void HandleException(std::exception_ptr failure);
 
-    // Shows any failure, EAbort included, as the entry routine does.
+    // Shows any failure in the error box, as the entry routine does: above the main window while
+    // it is shown, else on its own.
     static void ShowException(std::exception_ptr failure);
 
     bool notify(QObject *receiver, QEvent *event) override;

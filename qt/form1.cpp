@@ -38,7 +38,7 @@ TForm1::~TForm1() {
 void TForm1::FormCreate() {
     ValueListEditor1->AddStrings(phonatlas::entryTexts());
     Edit1->setLongestSearchedLength(
-        static_cast<int>(ValueListEditor1->Entries().longestEntryLength()));
+        static_cast<int>(ValueListEditor1->entries().longestEntryLength()));
 }
 
 void TForm1::Edit1Click() {
@@ -53,7 +53,7 @@ void TForm1::Edit1KeyUp(int, Qt::KeyboardModifiers) {
     const QString text = Edit1->text();
     const std::u16string_view boxText(reinterpret_cast<const char16_t *>(text.utf16()),
                                       static_cast<std::size_t>(text.size()));
-    for (const int row : phonatlas::rowsForKeyRelease(ValueListEditor1->Entries(), boxText)) {
+    for (const int row : phonatlas::rowsForKeyRelease(ValueListEditor1->entries(), boxText)) {
         ValueListEditor1->SelectRow(row);
     }
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 #include "desktop/display_guard.h"
-#include "entry_routine.h"
 #include "form1.h"
+
+#include "common/failures.h"
 
 #include <cstdio>
 #include <memory>
@@ -24,5 +25,5 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "phonatlas: cannot start: %s\n", error.what());
         return 1;
     }
-    return runMainWindow(*application, Form1);
+    return phonatlas::runMainWindow(*application, Form1);
 }

@@ -155,8 +155,8 @@ void TForm::loaded() {
 }
 
 void TForm::applyScalingRule() {
-    if (const int dpi = qRound(logicalDpiY() * remainingScale(screen()));
-        dpi != designPixelsPerInch && font().pixelSize() > 0) {
+    const int dpi = qRound(logicalDpiY() * remainingScale(screen()));
+    if (dpi != designPixelsPerInch && font().pixelSize() > 0) {
         setFontHeight(*this, phonatlas::layout::fontHeightAt(dpi, font().pixelSize()));
     }
     const phonatlas::layout::Scale scale =
@@ -171,7 +171,7 @@ void TForm::applyScalingRule() {
             setFontHeight(*control, scale(control->font().pixelSize()));
         }
         if (auto *scalable = dynamic_cast<ScalableControl *>(control)) {
-            scalable->changeScale(scale.multiplier, scale.divider);
+            scalable->changeScale(scale, dpi);
         }
     }
     resize(scale(width()), scale(height()));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "search_box/click_tracker.h"
+#include "click_tracker.h"
 
 #include <QColor>
 #include <QLabel>

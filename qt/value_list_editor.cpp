@@ -41,7 +41,7 @@ TValueListEditor::TValueListEditor(QWidget *parent)
     setDefaultRowHeight(defaultRowHeight);
 
     titleRow_->resizeSection(0, defaultNameColumnWidth + gridLineWidth);
-    connect(titleRow_, &QHeaderView::sectionResized, this, &TValueListEditor::fitValueColumn);
+    connect(titleRow_, &QHeaderView::sectionResized, this, &TValueListEditor::applyColumnWidthRule);
 
     // A press on a scroll bar gives the list the focus, as a click on a row does, and the wheel
     // turned over a scroll bar moves the current row, as it does over the rows.
@@ -52,7 +52,7 @@ TValueListEditor::TValueListEditor(QWidget *parent)
 // The value column takes whatever client width the name column leaves: at start, after the user
 // drags either column's edge, and whenever the client area changes, as when the vertical scroll
 // bar comes or goes. A section's width includes the grid line after it.
-void TValueListEditor::fitValueColumn() {
+void TValueListEditor::applyColumnWidthRule() {
     if (!isVisible()) {
         return;
     }
@@ -65,13 +65,13 @@ void TValueListEditor::fitValueColumn() {
 
 void TValueListEditor::showEvent(QShowEvent *event) {
     QTableView::showEvent(event);
-    fitValueColumn();
+    applyColumnWidthRule();
 }
 
 bool TValueListEditor::viewportEvent(QEvent *event) {
     const bool handled = QTableView::viewportEvent(event);
     if (event->type() == QEvent::Resize) {
-        fitValueColumn();
+        applyColumnWidthRule();
     }
     return handled;
 }
@@ -81,10 +81,9 @@ void TValueListEditor::setDefaultRowHeight(int height) {
     titleRow_->setHeight(height + gridLineWidth);
 }
 
-void TValueListEditor::changeScale(int multiplier, int divider) {
-    setDefaultRowHeight(phonatlas::layout::scaled(defaultRowHeight, multiplier, divider));
-    titleRow_->resizeSection(0, phonatlas::layout::scaled(colWidth(0), multiplier, divider) +
-                                    gridLineWidth);
+void TValueListEditor::changeScale(const phonatlas::layout::Scale &scale, int) {
+    setDefaultRowHeight(scale(defaultRowHeight));
+    titleRow_->resizeSection(0, scale(colWidth(0)) + gridLineWidth);
 }
 
 void TValueListEditor::AddStrings(std::span<const std::string_view> texts) {

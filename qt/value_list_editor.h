@@ -33,7 +33,7 @@ public:
     void AddStrings(std::span<const std::string_view> texts);
     // The list's own copies, in row order (string i on row i + 1), for the search to scan.
     std::span<const std::string_view> Strings() const { return model_.strings(); }
-    const phonatlas::EntryStore &Entries() const { return model_.entries(); }
+    const phonatlas::EntryStore &entries() const { return model_.entries(); }
 
     int RowCount() const;           // strings + 1 (row 0 is the title row)
     int Row() const;                // the current row; 0 while the list is empty
@@ -42,7 +42,7 @@ public:
     // current and the list scrolls by the least amount that shows it in full.
     void SelectRow(int row);
 
-    void changeScale(int multiplier, int divider) override;
+    void changeScale(const phonatlas::layout::Scale &scale, int pixelsPerInch) override;
 
 protected:
     void keyboardSearch(const QString &search) override;
@@ -60,7 +60,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void fitValueColumn();
+    void applyColumnWidthRule();
     void setDefaultRowHeight(int height);
     QRect currentRowRect() const;
 

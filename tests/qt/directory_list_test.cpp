@@ -70,7 +70,7 @@ private slots:
     void holdsTheWholeTableInOrder() {
         QCOMPARE(list().RowCount(), 256);
         for (int i = 0; i < phonatlas::entryCount; ++i) {
-            QCOMPARE(list().Entries().entry(static_cast<std::size_t>(i)), phonatlas::entryText(i));
+            QCOMPARE(list().entries().entry(static_cast<std::size_t>(i)), phonatlas::entryText(i));
         }
         QCOMPARE(list().model()->headerData(0, Qt::Horizontal).toString(), "Country Name");
         QCOMPARE(list().model()->headerData(1, Qt::Horizontal).toString(), "Dialing Code");
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(cell(row, 0), name);
         QCOMPARE(cell(row, 1), value);
         QCOMPARE(QString::fromStdString(phonatlas::windows1252ToUtf8(
-                     list().Entries().value(static_cast<std::size_t>(row - 1)))),
+                     list().entries().value(static_cast<std::size_t>(row - 1)))),
                  value);
     }
 

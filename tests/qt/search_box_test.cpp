@@ -112,7 +112,7 @@ private slots:
             QCoreApplication::processEvents();
             return bytesAllocatedDuring([] { QTest::keyRelease(&searchBox(), Qt::Key_Shift); });
         };
-        const auto searched = static_cast<qsizetype>(phonatlas::searchedLength(list().Entries()));
+        const auto searched = static_cast<qsizetype>(phonatlas::searchedLength(list().entries()));
         releaseIn(QString()); // the first release sets up what later ones reuse
         const std::size_t asLongAsSearched = releaseIn(QString(searched, u'z'));
         const std::size_t full = releaseIn(QString(TEdit::maxTextLength, u'z'));

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/title_bar.h"
-#include "entry_routine.h"
-#include "exception_display.h"
+#include "error_box.h"
 #include "font_height.h"
 #include "test_support.h"
 
@@ -259,7 +258,7 @@ private slots:
         UnbuildableForm *form = nullptr;
         int status = 0;
         const auto boxes = boxesShownDuring(
-            [&] { status = runMainWindow(*static_cast<TApplication *>(qApp), form); });
+            [&] { status = phonatlas::runMainWindow(*static_cast<TApplication *>(qApp), form); });
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].text, QStringLiteral("The window cannot be built."));
         QCOMPARE(form, nullptr);
@@ -282,7 +281,7 @@ private slots:
         });
         int status = -1;
         const auto boxes = boxesShownDuring(
-            [&] { status = runMainWindow(*static_cast<TApplication *>(qApp), Form1); });
+            [&] { status = phonatlas::runMainWindow(*static_cast<TApplication *>(qApp), Form1); });
         QCOMPARE(boxes.size(), handlerFails ? 1u : 0u);
         QCOMPARE(status, 0);
     }

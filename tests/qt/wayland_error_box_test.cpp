@@ -3,7 +3,7 @@
 // compositor (tests/e2e/wayland_test.py program), with the window system's own events.
 
 #include "desktop/title_bar.h"
-#include "exception_display.h"
+#include "error_box.h"
 #include "test_support.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "exception_display.h"
+#include "error_box.h"
 
 #include "common/failures.h"
 #include "common/geometry.h"
