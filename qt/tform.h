@@ -9,8 +9,8 @@
 
 #include <type_traits>
 
-// A top-level window of fixed size, laid out in pixels at 96 pixels per inch for a window font
-// whose text is 13 pixels high.
+// A top-level window of fixed size, laid out in the design units and scaled to the screen by the
+// scaling rule (common/geometry.h).
 class TForm : public QWidget {
     Q_OBJECT
 public:
@@ -41,11 +41,8 @@ public:
     // system leaves it to the window, and fixes the window's size.
     void loaded();
 
-    // Adapts the layout to the screen: at another logical resolution, or where the user's scale
-    // factor leaves a fraction to the window (screen_scaling.h), the window's font height is
-    // scaled first; then, when text in the window's font is not 13 pixels high, every control's
-    // position and size, every font of a control's own and the client size are scaled by the
-    // measured height over 13.
+    // Adapts the layout to the screen by the scaling rule, at the logical resolution and the
+    // fraction of the user's scale factor that Qt leaves to the window (screen_scaling.h).
     void applyScalingRule();
 
 protected:

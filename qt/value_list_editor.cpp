@@ -49,9 +49,7 @@ TValueListEditor::TValueListEditor(QWidget *parent)
     horizontalScrollBar()->installEventFilter(this);
 }
 
-// The value column takes whatever client width the name column leaves: at start, after the user
-// drags either column's edge, and whenever the client area changes, as when the vertical scroll
-// bar comes or goes. A section's width includes the grid line after it.
+// A section's width includes the grid line after it.
 void TValueListEditor::applyColumnWidthRule() {
     if (!isVisible()) {
         return;
@@ -158,8 +156,7 @@ void TValueListEditor::keyPressEvent(QKeyEvent *event) {
     QTableView::keyPressEvent(event);
 }
 
-// Each notch of the wheel moves the current row by one; a fine-grained wheel's small steps add
-// up to notches.
+// The wheel moves the current row (common/search.h), where the table view would scroll.
 void TValueListEditor::wheelEvent(QWheelEvent *event) {
     SelectRow(wheel_.turn(event->angleDelta().y(), Row(), RowCount() - 1));
     event->accept();

@@ -6,8 +6,6 @@
 
 #include <utility>
 
-namespace phonatlas::win32 {
-
 const IID accessibleInterface = {
     0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
 const IID unknownInterface = {
@@ -285,5 +283,3 @@ HRESULT AccessibleObject::put_accValue(VARIANT child, BSTR value) {
     IAccessible *system = standard();
     return system ? system->put_accValue(child, value) : RPC_E_DISCONNECTED;
 }
-
-} // namespace phonatlas::win32

@@ -7,8 +7,6 @@
 
 #include <string>
 
-namespace phonatlas::win32 {
-
 // What a control tells a screen reader beyond what the system's standard object for its window
 // says. Whatever is left empty (or 0) is the standard object's own.
 struct AccessibleFacts {
@@ -94,5 +92,3 @@ private:
 extern const IID accessibleInterface;
 extern const IID unknownInterface;
 extern const IID dispatchInterface;
-
-} // namespace phonatlas::win32

@@ -6,8 +6,6 @@
 
 #include <utility>
 
-namespace phonatlas::win32 {
-
 AccessibleWindow::~AccessibleWindow() {
     release();
     if (window_) {
@@ -58,5 +56,3 @@ LRESULT AccessibleWindow::handleMessage(HWND window, UINT message, WPARAM wParam
     }
     return DefSubclassProc(window, message, wParam, lParam);
 }
-
-} // namespace phonatlas::win32

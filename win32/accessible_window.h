@@ -7,8 +7,6 @@
 
 #include <commctrl.h>
 
-namespace phonatlas::win32 {
-
 // Gives a control's window its own accessible object: the window answers a screen reader's
 // request for its client object (WM_GETOBJECT) with an AccessibleObject carrying the facts, made
 // at the first request, and cuts that object off its clients when the window is destroyed.
@@ -30,5 +28,3 @@ private:
     AccessibleFacts facts_;
     AccessibleObject *object_ = nullptr; // one reference, while the window exists
 };
-
-} // namespace phonatlas::win32

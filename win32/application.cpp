@@ -3,31 +3,14 @@
 
 #include "common/failures.h"
 #include "error_box.h"
-#include "wide_text.h"
+#include "tform.h"
 
 #include <windows.h>
 
+#include <commctrl.h>
 #include <objbase.h>
 
-#include <exception>
-
-namespace phonatlas::win32 {
-
-std::wstring applicationTitle() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length =
-            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    const std::size_t slash = path.find_last_of(L"\\/");
-    const std::wstring fileName = slash == std::wstring::npos ? path : path.substr(slash + 1);
-    return widen(phonatlas::applicationTitle(narrow(fileName)));
-}
+#include <utility>
 
 ComApartment::ComApartment()
     : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
@@ -38,9 +21,30 @@ ComApartment::~ComApartment() {
     }
 }
 
-int run(HWND mainWindow, int showCommand) {
-    ShowWindow(mainWindow, showCommand);
+bool TApplication::registerCommonControls() {
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                        ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
+    return InitCommonControlsEx(&controls) != FALSE;
+}
+
+TApplication::TApplication(HINSTANCE instance, int showCommand)
+    : instance_(instance), showCommand_(showCommand) {}
+
+// The main window goes before the apartment that carries its objects.
+TApplication::~TApplication() = default;
+
+void TApplication::adoptMainForm(std::unique_ptr<TForm> form) {
+    mainForm_ = std::move(form);
+}
+
+void TApplication::Run() {
+    if (!mainForm_) {
+        return;
+    }
+    const HWND mainWindow = mainForm_->Handle();
+    ShowWindow(mainWindow, showCommand_);
     UpdateWindow(mainWindow);
+    reachedEventLoop_ = true;
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (!IsDialogMessageW(mainWindow, &message)) {
@@ -48,22 +52,19 @@ int run(HWND mainWindow, int showCommand) {
             DispatchMessageW(&message);
         }
     }
-    return 0;
 }
 
-void showException() noexcept {
+void TApplication::HandleException(std::exception_ptr failure) noexcept {
+    if (!phonatlas::isDroppedSilently(failure)) {
+        ShowException(failure);
+    }
+}
+
+void TApplication::ShowException(std::exception_ptr failure) noexcept {
     try {
-        showErrorBox(widen(errorBoxText(std::current_exception())), applicationTitle());
+        showErrorBox(phonatlas::errorBoxText(failure));
     } catch (...) {
         // Out of memory for the texts: the box with no text still tells the user something broke.
         MessageBoxW(nullptr, L"", L"", MB_OK | MB_ICONERROR | MB_TASKMODAL);
     }
 }
-
-void handleException() noexcept {
-    if (!isDroppedSilently(std::current_exception())) {
-        showException();
-    }
-}
-
-} // namespace phonatlas::win32

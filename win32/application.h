@@ -3,13 +3,10 @@
 
 #include <windows.h>
 
-#include <string>
+#include <exception>
+#include <memory>
 
-namespace phonatlas::win32 {
-
-// The executable's file name, without the directory, cut before the first full stop, every
-// character after the first in lower case: the caption of the error box.
-std::wstring applicationTitle();
+class TForm;
 
 // The window thread's COM apartment, which screen readers' requests to the controls' accessible
 // objects come in through, for as long as it lives. Without it the window still works, unnamed.
@@ -24,18 +21,50 @@ private:
     bool initialised_;
 };
 
-// Shows the main window as the start-up show command asks and runs the message loop until the
-// window is closed; Tab and Shift+Tab move the focus between its controls. Returns 0.
-int run(HWND mainWindow, int showCommand);
+// The application object: readies the process for the window (the common controls it uses and
+// the window thread's COM apartment), owns the main window, runs the message loop and shows every
+// failure that escapes a handler, so that one failing handler never ends the program.
+class TApplication {
+public:
+    // `showCommand` is how the start-up asks the main window to be shown.
+    TApplication(HINSTANCE instance, int showCommand);
+    TApplication(const TApplication &) = delete;
+    TApplication &operator=(const TApplication &) = delete;
+    ~TApplication();
 
-// The one exception display, called inside a catch block: shows the failure being handled in
-// the system's error box (its message with a full stop, the application title as caption) and
-// returns when the user has pressed OK. Anything that is not a std::exception shows an empty box.
-void showException() noexcept;
+    // Builds the main window, stores it in `form` and keeps it until the application ends.
+    template <class Form> void CreateForm(Form *&form) {
+        auto created = std::make_unique<Form>(instance_);
+        form = created.get();
+        adoptMainForm(std::move(created));
+    }
 
-// For a failure that escaped an event handler, inside a catch block: an EAbort is dropped
-// silently, anything else goes to showException().
-void handleException() noexcept;
+    // Shows the main window and runs the message loop until the window is closed; Tab and
+    // Shift+Tab move the focus between its controls.
+    void Run();
+    // Whether Run got as far as the message loop.
+    bool reachedEventLoop() const { return reachedEventLoop_; }
+
+    // Shows a failure that escaped an event handler, unless it is one that is dropped silently
+    // (common/failures.h).
+    static void HandleException(std::exception_ptr failure) noexcept;
+
+    // Shows any failure in the error box, as the entry routine does, and returns when the user
+    // has pressed OK.
+    static void ShowException(std::exception_ptr failure) noexcept;
+
+private:
+    // Registers the common controls that the window uses; whether the system could.
+    static bool registerCommonControls();
+    void adoptMainForm(std::unique_ptr<TForm> form);
+
+    HINSTANCE instance_;
+    int showCommand_;
+    bool commonControls_ = registerCommonControls(); // first, as before everything else
+    ComApartment apartment_; // outlives the window, whose objects it carries
+    std::unique_ptr<TForm> mainForm_;
+    bool reachedEventLoop_ = false;
+};
 
 // Runs an event handler so that nothing it throws leaves it: a window procedure must never let a
 // C++ exception through the system's code that called it.
@@ -43,7 +72,7 @@ template <class Handler> void guarded(Handler &&handler) noexcept {
     try {
         handler();
     } catch (...) {
-        handleException();
+        TApplication::HandleException(std::current_exception());
     }
 }
 
@@ -58,5 +87,3 @@ LRESULT CALLBACK guardedSubclassProc(HWND window, UINT message, WPARAM wParam, L
     });
     return result;
 }
-
-} // namespace phonatlas::win32

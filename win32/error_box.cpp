@@ -1,13 +1,30 @@
 // SPDX-License-Identifier: MIT
 #include "error_box.h"
 
+#include "common/failures.h"
 #include "common/geometry.h"
+#include "wide_text.h"
 
 #include <windows.h>
 
-namespace phonatlas::win32 {
-
 namespace {
+
+// The executable's file name, without the directory, as the application title.
+std::wstring applicationTitle() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    const std::size_t slash = path.find_last_of(L"\\/");
+    const std::wstring fileName = slash == std::wstring::npos ? path : path.substr(slash + 1);
+    return widen(phonatlas::applicationTitle(narrow(fileName)));
+}
 
 // A shown, enabled top-level window of the calling thread that no other window owns: the window
 // whose handler failed.
@@ -41,11 +58,11 @@ void centreOnOwner(HWND box, HWND owner) {
         return; // the box stays where the system put it
     }
     const auto rect = [](const RECT &r) {
-        return layout::Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+        return phonatlas::layout::Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
     };
-    const layout::Rect placed =
-        layout::centredOn(rect(ownerRect), boxRect.right - boxRect.left,
-                          boxRect.bottom - boxRect.top, rect(monitor.rcWork));
+    const phonatlas::layout::Rect placed =
+        phonatlas::layout::centredOn(rect(ownerRect), boxRect.right - boxRect.left,
+                                     boxRect.bottom - boxRect.top, rect(monitor.rcWork));
     SetWindowPos(box, nullptr, placed.left, placed.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -89,18 +106,18 @@ private:
 
 } // namespace
 
-void showErrorBox(const std::wstring &text, const std::wstring &caption) noexcept {
+void showErrorBox(std::string_view text) {
+    const std::wstring shown = widen(text);
+    const std::wstring caption = applicationTitle();
     const UINT kind = MB_OK | MB_ICONERROR;
     if (HWND owner = shownWindowOfThisThread()) {
         // Application-modal: the owner is disabled while the box is shown, and the system brings
         // the box forward when the owner is clicked.
         const CentringOnOwner centring(owner);
-        MessageBoxW(owner, text.c_str(), caption.c_str(), kind | MB_APPLMODAL);
+        MessageBoxW(owner, shown.c_str(), caption.c_str(), kind | MB_APPLMODAL);
     } else {
         // Task-modal: with no window to belong to, the box still keeps every window of the
         // program from input.
-        MessageBoxW(nullptr, text.c_str(), caption.c_str(), kind | MB_TASKMODAL);
+        MessageBoxW(nullptr, shown.c_str(), caption.c_str(), kind | MB_TASKMODAL);
     }
 }
-
-} // namespace phonatlas::win32

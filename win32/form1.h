@@ -9,8 +9,6 @@
 
 #include <windows.h>
 
-namespace phonatlas::win32 {
-
 // The main window: the search box with its magnifier above the directory list, and the maker's
 // two links below it. Its controls are made from form1Description() (common/form_description.h);
 // each event of a control calls the handler of that name.
@@ -36,5 +34,3 @@ public:
 
 // The one main window while it exists, as the handlers see it.
 extern TForm1 *Form1;
-
-} // namespace phonatlas::win32

@@ -3,8 +3,6 @@
 
 #include <commctrl.h>
 
-namespace phonatlas::win32 {
-
 NativeControl nativeControlFor(ControlKind kind, bool tabStop) {
     const DWORD child = WS_CHILD | WS_VISIBLE | (tabStop ? WS_TABSTOP : 0);
     switch (kind) {
@@ -25,5 +23,3 @@ NativeControl nativeControlFor(ControlKind kind, bool tabStop) {
     }
     return {WC_STATICW, child, 0};
 }
-
-} // namespace phonatlas::win32

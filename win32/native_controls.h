@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-namespace phonatlas::win32 {
-
 // The kinds of control a form holds; each control's class says which it is.
 enum class ControlKind {
     valueList, // the two-column list under a title row
@@ -21,5 +19,3 @@ struct NativeControl {
 };
 
 NativeControl nativeControlFor(ControlKind kind, bool tabStop);
-
-} // namespace phonatlas::win32

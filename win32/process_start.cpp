@@ -28,7 +28,7 @@ namespace {
 // Constructors of priority 101 run before those of the default priority, the library's among
 // them; no function with a guarded frame has run yet.
 [[gnu::constructor(101), gnu::no_stack_protector]] void startProcess() {
-    phonatlas::win32::restrictLibrarySearch();
+    restrictLibrarySearch();
     drawStackGuard();
 }
 

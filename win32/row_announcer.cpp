@@ -6,8 +6,6 @@
 #include <string>
 #include <utility>
 
-namespace phonatlas::win32 {
-
 namespace {
 
 // Windows 8 and later; older systems raise it to whoever listens, as any other event number.
@@ -68,5 +66,3 @@ void RowAnnouncer::announce(HWND window, std::wstring_view text) {
     SetWindowTextW(handle_, std::wstring(text).c_str());
     NotifyWinEvent(liveRegionChanged, handle_, OBJID_CLIENT, CHILDID_SELF);
 }
-
-} // namespace phonatlas::win32

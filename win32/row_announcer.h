@@ -7,8 +7,6 @@
 
 #include <string_view>
 
-namespace phonatlas::win32 {
-
 // A notice in a window for screen readers alone: a static control that takes no room, no focus
 // and no clicks. Each announcement makes the text its accessible name and raises a live region's
 // change, which a screen reader reads out wherever its focus is, without moving it.
@@ -27,5 +25,3 @@ private:
     HWND handle_ = nullptr;
     AccessibleWindow accessible_;
 };
-
-} // namespace phonatlas::win32

@@ -3,8 +3,6 @@
 
 #include <cwchar>
 
-namespace phonatlas::win32 {
-
 namespace {
 
 using SetDefaultDllDirectoriesFunction = BOOL WINAPI(DWORD);
@@ -42,5 +40,3 @@ HMODULE loadSystemLibrary(const wchar_t *library) noexcept {
     std::wmemcpy(path + folderLength + 1, library, nameLength + 1);
     return LoadLibraryExW(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
-
-} // namespace phonatlas::win32

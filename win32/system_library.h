@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-namespace phonatlas::win32 {
-
 // Keeps every DLL that the process loads from now on, whether the program or the system loads
 // it, to the system folder: never the program's own folder or the current one, where anyone who
 // could put a file beside the .exe (a Downloads folder, a shared folder) could have left a DLL
@@ -34,5 +32,3 @@ Function *systemFunction(const wchar_t *library, const char *name) noexcept {
                         reinterpret_cast<void *>(GetProcAddress(module, name)))
                   : nullptr;
 }
-
-} // namespace phonatlas::win32

@@ -9,8 +9,6 @@
 
 #include <optional>
 
-namespace phonatlas::win32 {
-
 // A control of a form; each kind of control says which it is (`kind`). The system tells the
 // control's parent, the form, about the control (commands, notifications, measuring, drawing,
 // colours); the form hands each such message to the control it concerns, so that every control
@@ -25,7 +23,7 @@ public:
     HWND Handle() const { return handle_; }
 
     // Takes over the control that the form has just created from its description.
-    virtual void attach(HWND handle, const form::Control &control) = 0;
+    virtual void attach(HWND handle, const phonatlas::form::Control &control) = 0;
 
     // A message that the form received about this control: WM_COMMAND, WM_NOTIFY,
     // WM_MEASUREITEM, WM_DRAWITEM or WM_CTLCOLORSTATIC. Gives the result, or nothing to leave the
@@ -33,10 +31,8 @@ public:
     virtual std::optional<LRESULT> notified(UINT message, WPARAM wParam, LPARAM lParam);
 
     // The form has laid itself out again: at `pixelsPerInch`, positions and sizes by `scale`.
-    virtual void changeScale(const layout::Scale &scale, int pixelsPerInch);
+    virtual void changeScale(const phonatlas::layout::Scale &scale, int pixelsPerInch);
 
 protected:
     HWND handle_ = nullptr;
 };
-
-} // namespace phonatlas::win32

@@ -7,15 +7,13 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-namespace phonatlas::win32 {
-
 TEdit::~TEdit() {
     if (handle_) {
         RemoveWindowSubclass(handle_, editProc, 0);
     }
 }
 
-void TEdit::attach(HWND handle, const form::Control &) {
+void TEdit::attach(HWND handle, const phonatlas::form::Control &) {
     handle_ = handle;
     // No limit on the length of the text (the system's default would cut it at 32767).
     SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
@@ -26,7 +24,7 @@ std::wstring TEdit::Text() const {
     return windowText(handle_);
 }
 
-std::wstring TEdit::TextStart(std::size_t length) const {
+std::wstring TEdit::textStart(std::size_t length) const {
     // GetWindowTextW copies at most the buffer's size less its terminating zero.
     std::wstring start(length + 1, L'\0');
     start.resize(static_cast<std::size_t>(
@@ -74,5 +72,3 @@ LRESULT TEdit::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
     }
     return DefSubclassProc(window, message, wParam, lParam);
 }
-
-} // namespace phonatlas::win32

@@ -11,8 +11,6 @@
 #include <string>
 #include <string_view>
 
-namespace phonatlas::win32 {
-
 // The search box: a native edit control with the two events the window handles. OnClick is a
 // left click pressed and released inside the box; OnKeyUp every key release while the box has
 // the focus (a held key repeats as presses alone, so it counts once, at its release).
@@ -22,12 +20,12 @@ public:
 
     ~TEdit() override;
 
-    void attach(HWND handle, const form::Control &control) override;
+    void attach(HWND handle, const phonatlas::form::Control &control) override;
 
     std::wstring Text() const;
     // The first `length` characters (UTF-16 units) of the text, or all of it where it is
     // shorter: only these are copied out of the control, however long its text.
-    std::wstring TextStart(std::size_t length) const;
+    std::wstring textStart(std::size_t length) const;
     void SetText(std::wstring_view text);
 
     std::function<void()> OnClick;
@@ -39,5 +37,3 @@ private:
 
     bool pressed_ = false;
 };
-
-} // namespace phonatlas::win32

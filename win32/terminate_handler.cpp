@@ -15,11 +15,7 @@ namespace __gnu_cxx {
 
 void __verbose_terminate_handler() {
     if (const std::exception_ptr failure = std::current_exception()) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (...) {
-            phonatlas::win32::showException();
-        }
+        TApplication::ShowException(failure);
     }
     std::abort();
 }

@@ -13,8 +13,6 @@
 #include <string_view>
 #include <utility>
 
-namespace phonatlas::win32 {
-
 namespace {
 
 // A captioned window with a thin fixed border, a system menu and a minimise button only.
@@ -74,11 +72,11 @@ SIZE textSize(HFONT font, std::wstring_view text) {
 // order, and a list view by its own window text, which the list does not show. A control named
 // that way keeps the system's own object for it, rows and all, and on Windows UI Automation's own
 // support for the control, on which Narrator relies.
-bool takesNameFromLabel(const form::Control &control, ControlKind kind) {
+bool takesNameFromLabel(const phonatlas::form::Control &control, ControlKind kind) {
     return !control.accessibleName.empty() && kind == ControlKind::edit;
 }
 
-std::wstring windowTextFor(const form::Control &control, ControlKind kind) {
+std::wstring windowTextFor(const phonatlas::form::Control &control, ControlKind kind) {
     if (!control.accessibleName.empty() && kind == ControlKind::valueList) {
         return widen(control.accessibleName);
     }
@@ -124,7 +122,7 @@ void TForm::destroy() {
     deleteFonts(takeFonts());
 }
 
-void TForm::create(const form::Window &window) {
+void TForm::create(const phonatlas::form::Window &window) {
     try {
         window_ = window;
         const std::wstring className = widen(window_.className);
@@ -181,17 +179,16 @@ TControl *TForm::controlWithId(int id) const {
     return id >= firstControlId && index < controls_.size() ? controls_[index].member : nullptr;
 }
 
-// The window's font is scaled with the resolution; then, unless the text "0" is as high in it as
-// at design time, every position, size and own font is scaled by the ratio of the two heights.
+// The scaling rule, at the window's resolution.
 void TForm::applyLayout(int dpi) {
     const std::vector<HFONT> oldFonts = takeFonts();
 
     const std::string_view face = window_.fontFace;
-    const form::Font &designed = window_.font;
-    windowFont_ = createFont(face, layout::fontHeightAt(dpi, designed.height), designed.bold,
-                             designed.underline);
-    const layout::Scale scale =
-        layout::layoutScale(static_cast<int>(textSize(windowFont_, L"0").cy));
+    const phonatlas::form::Font &designed = window_.font;
+    windowFont_ = createFont(face, phonatlas::layout::fontHeightAt(dpi, designed.height),
+                             designed.bold, designed.underline);
+    const phonatlas::layout::Scale scale =
+        phonatlas::layout::layoutScale(static_cast<int>(textSize(windowFont_, L"0").cy));
     for (const auto &[control, kind, member] : controls_) {
         controlFonts_.push_back(control.font
                                     ? createFont(face, scale(control.font->height),
@@ -325,5 +322,3 @@ LRESULT TForm::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
-
-} // namespace phonatlas::win32

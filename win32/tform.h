@@ -10,12 +10,10 @@
 #include <string>
 #include <vector>
 
-namespace phonatlas::win32 {
-
-// A top-level window of fixed size, laid out in pixels at 96 pixels per inch for a window font
-// whose text "0" is 13 pixels high: the window class, the window and its controls made from
-// their description, the message dispatch (each control gets the messages about it), the fonts
-// and the scaling rule, and the keyboard focus across deactivation and minimising.
+// A top-level window of fixed size, laid out in the design units and scaled to the screen by the
+// scaling rule (common/geometry.h): the window class, the window and its controls made from
+// their description, the message dispatch (each control gets the messages about it), the fonts,
+// and the keyboard focus across deactivation and minimising.
 class TForm {
 public:
     TForm(const TForm &) = delete;
@@ -30,13 +28,13 @@ protected:
     // Adds a control to make, after those added before it (the order they are made in is also
     // the keyboard order of those with a tab stop), with the member that takes it over and gets
     // the messages about it. Its kind is the member's.
-    template <class Control> void add(const form::Control &control, Control &member) {
+    template <class Control> void add(const phonatlas::form::Control &control, Control &member) {
         controls_.push_back({control, Control::kind, &member});
     }
     // Creates the window, hidden, and the controls added, each taken over by its member as soon
     // as it exists; then lays everything out for the window's resolution. Throws when the system
     // cannot create them.
-    void create(const form::Window &window);
+    void create(const phonatlas::form::Window &window);
 
     // Destroys the window with its controls, before the members bound to them go: a subclass's
     // destructor calls it first, as the controls tell the form about their end.
@@ -56,13 +54,13 @@ private:
 
     // A control to make, and the member that takes it over.
     struct Child {
-        form::Control control;
+        phonatlas::form::Control control;
         ControlKind kind;
         TControl *member;
     };
 
     HINSTANCE instance_;
-    form::Window window_;
+    phonatlas::form::Window window_;
     std::vector<Child> controls_; // in the order they are made
     HWND handle_ = nullptr;
     HWND focused_ = nullptr; // the control that had the focus when the window was deactivated
@@ -70,5 +68,3 @@ private:
     HFONT windowFont_ = nullptr;
     std::vector<HFONT> controlFonts_; // by control: its own font, or none for the window's
 };
-
-} // namespace phonatlas::win32

@@ -6,15 +6,13 @@
 
 #include <utility>
 
-namespace phonatlas::win32 {
-
 TImage::~TImage() {
     if (picture_) {
         DestroyIcon(picture_);
     }
 }
 
-void TImage::attach(HWND handle, const form::Control &control) {
+void TImage::attach(HWND handle, const phonatlas::form::Control &control) {
     handle_ = handle;
     instance_ = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(handle_, GWLP_HINSTANCE));
     AccessibleFacts facts;
@@ -24,8 +22,9 @@ void TImage::attach(HWND handle, const form::Control &control) {
     accessible_.attach(handle_, std::move(facts));
 }
 
-void TImage::changeScale(const layout::Scale &, int pixelsPerInch) {
-    const int iconSize = layout::scaled(32, pixelsPerInch, layout::designPixelsPerInch);
+void TImage::changeScale(const phonatlas::layout::Scale &, int pixelsPerInch) {
+    const int iconSize =
+        phonatlas::layout::scaled(32, pixelsPerInch, phonatlas::layout::designPixelsPerInch);
     HICON picture =
         static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(PHONATLAS_MAGNIFIER_ICON),
                                       IMAGE_ICON, iconSize, iconSize, LR_DEFAULTCOLOR));
@@ -47,5 +46,3 @@ std::optional<LRESULT> TImage::notified(UINT message, WPARAM, LPARAM lParam) {
     }
     return TRUE;
 }
-
-} // namespace phonatlas::win32

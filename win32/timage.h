@@ -6,8 +6,6 @@
 
 #include <string_view>
 
-namespace phonatlas::win32 {
-
 // The picture control: the magnifier drawn unscaled at its top-left corner, in the size of the
 // desktop's standard icon at the window's resolution; takes no focus and handles no event. A
 // screen reader meets it as a graphic with the control's accessible name.
@@ -17,15 +15,13 @@ public:
 
     ~TImage() override;
 
-    void attach(HWND handle, const form::Control &control) override;
+    void attach(HWND handle, const phonatlas::form::Control &control) override;
 
     std::optional<LRESULT> notified(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void changeScale(const layout::Scale &scale, int pixelsPerInch) override;
+    void changeScale(const phonatlas::layout::Scale &scale, int pixelsPerInch) override;
 
 private:
     HINSTANCE instance_ = nullptr;
     HICON picture_ = nullptr;
     AccessibleWindow accessible_;
 };
-
-} // namespace phonatlas::win32

@@ -8,20 +8,19 @@
 
 #include <commctrl.h>
 
-namespace phonatlas::win32 {
-
 namespace {
 
-Rgb fromColorRef(COLORREF colour) {
+phonatlas::Rgb fromColorRef(COLORREF colour) {
     return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 }
 
 // The designed colour (navy) where it reads on the colour scheme's button face, else the
 // scheme's own link colour, as a high-contrast scheme's yellow, else the designed colour
 // lightened until it reads.
-COLORREF linkColour(Rgb designed) {
-    const Rgb colour = linkTextColour(designed, fromColorRef(GetSysColor(COLOR_BTNFACE)),
-                                      fromColorRef(GetSysColor(COLOR_HOTLIGHT)));
+COLORREF linkColour(phonatlas::Rgb designed) {
+    const phonatlas::Rgb colour =
+        phonatlas::linkTextColour(designed, fromColorRef(GetSysColor(COLOR_BTNFACE)),
+                                  fromColorRef(GetSysColor(COLOR_HOTLIGHT)));
     return RGB(colour.red, colour.green, colour.blue);
 }
 
@@ -33,10 +32,10 @@ TLabel::~TLabel() {
     }
 }
 
-void TLabel::attach(HWND handle, const form::Control &control) {
+void TLabel::attach(HWND handle, const phonatlas::form::Control &control) {
     handle_ = handle;
     if (control.font && control.font->colour) {
-        designedColour_ = rgb(*control.font->colour);
+        designedColour_ = phonatlas::rgb(*control.font->colour);
     }
     SetWindowSubclass(handle_, labelProc, 0, reinterpret_cast<DWORD_PTR>(this));
 
@@ -74,5 +73,3 @@ LRESULT CALLBACK TLabel::labelProc(HWND window, UINT message, WPARAM wParam, LPA
     }
     return DefSubclassProc(window, message, wParam, lParam);
 }
-
-} // namespace phonatlas::win32

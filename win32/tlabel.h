@@ -11,8 +11,6 @@
 #include <functional>
 #include <string_view>
 
-namespace phonatlas::win32 {
-
 // A link label: a static text that takes no focus, shows the hand pointer, reports clicks, and
 // draws its caption in its font's colour, or a link colour where that does not read on the
 // colour scheme. A screen reader meets it as a link named by its caption, described as the
@@ -23,7 +21,7 @@ public:
 
     ~TLabel() override;
 
-    void attach(HWND handle, const form::Control &control) override;
+    void attach(HWND handle, const phonatlas::form::Control &control) override;
 
     std::function<void()> OnClick;
 
@@ -33,7 +31,5 @@ private:
     static LRESULT CALLBACK labelProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
     AccessibleWindow accessible_;
-    Rgb designedColour_{0, 0, 0};
+    phonatlas::Rgb designedColour_{0, 0, 0};
 };
-
-} // namespace phonatlas::win32

@@ -12,8 +12,6 @@
 
 #include <cstring>
 
-namespace phonatlas::win32 {
-
 namespace {
 
 constexpr UINT cellTextFormat = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
@@ -31,8 +29,8 @@ int columnWidth(HWND list, int column) {
 }
 
 void drawCellText(HDC dc, RECT cell, const std::wstring &text) {
-    cell.left += layout::cellTextMargin;
-    cell.top += layout::cellTextMargin;
+    cell.left += phonatlas::layout::cellTextMargin;
+    cell.top += phonatlas::layout::cellTextMargin;
     if (cell.left < cell.right && !text.empty()) {
         DrawTextW(dc, text.data(), static_cast<int>(text.size()), &cell, cellTextFormat);
     }
@@ -49,7 +47,7 @@ TValueListEditor::~TValueListEditor() {
     }
 }
 
-void TValueListEditor::attach(HWND handle, const form::Control &) {
+void TValueListEditor::attach(HWND handle, const phonatlas::form::Control &) {
     handle_ = handle;
     header_ = reinterpret_cast<HWND>(SendMessageW(handle_, LVM_GETHEADER, 0, 0));
     SendMessageW(handle_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
@@ -58,12 +56,13 @@ void TValueListEditor::attach(HWND handle, const form::Control &) {
         SetWindowSubclass(header_, headerProc, 0, reinterpret_cast<DWORD_PTR>(this));
     }
 
-    const std::wstring titles[] = {widen(texts::nameTitle), widen(texts::valueTitle)};
+    const std::wstring titles[] = {widen(phonatlas::texts::nameTitle),
+                                   widen(phonatlas::texts::valueTitle)};
     for (int column = 0; column < 2; ++column) {
         LVCOLUMNW description{};
         description.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
         description.pszText = const_cast<wchar_t *>(titles[column].c_str());
-        description.cx = column == 0 ? layout::nameColumnWidth : 0;
+        description.cx = column == 0 ? phonatlas::layout::nameColumnWidth : 0;
         description.iSubItem = column;
         SendMessageW(handle_, LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&description));
     }
@@ -74,8 +73,8 @@ void TValueListEditor::AddStrings(std::span<const std::string_view> strings) {
     const int first = static_cast<int>(entries_.size());
     entries_.add(strings);
     for (const std::string_view text : strings) {
-        names_.push_back(widen(windows1252ToUtf8(entryName(text))));
-        values_.push_back(widen(windows1252ToUtf8(entryValue(text))));
+        names_.push_back(widen(phonatlas::windows1252ToUtf8(phonatlas::entryName(text))));
+        values_.push_back(widen(phonatlas::windows1252ToUtf8(phonatlas::entryValue(text))));
     }
 
     // Inserting the rows one by one made up most of the window's start-up under Wine.
@@ -108,9 +107,9 @@ void TValueListEditor::SelectRow(int row) {
     SendMessageW(handle_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row - 1), FALSE);
     // A move by the list's own keys or clicks is the list view's to tell, as it has the focus.
     if (GetFocus() != handle_) {
-        announcer_.announce(
-            GetParent(handle_),
-            widen(texts::rowAnnouncement(entries_.entry(static_cast<std::size_t>(row) - 1))));
+        announcer_.announce(GetParent(handle_),
+                            widen(phonatlas::texts::rowAnnouncement(
+                                entries_.entry(static_cast<std::size_t>(row) - 1))));
     }
 }
 
@@ -145,9 +144,9 @@ std::optional<LRESULT> TValueListEditor::notified(UINT message, WPARAM, LPARAM l
     return std::nullopt;
 }
 
-void TValueListEditor::changeScale(const layout::Scale &scale, int) {
-    rowHeight_ = scale(layout::rowHeight);
-    SendMessageW(handle_, LVM_SETCOLUMNWIDTH, 0, scale(layout::nameColumnWidth));
+void TValueListEditor::changeScale(const phonatlas::layout::Scale &scale, int) {
+    rowHeight_ = scale(phonatlas::layout::rowHeight);
+    SendMessageW(handle_, LVM_SETCOLUMNWIDTH, 0, scale(phonatlas::layout::nameColumnWidth));
     applyColumnWidthRule();
 }
 
@@ -185,8 +184,8 @@ void TValueListEditor::applyColumnWidthRule() {
     RECT client{};
     GetClientRect(handle_, &client);
     const int name = columnWidth(handle_, 0);
-    if (const auto width = layout::valueColumnWidth(static_cast<int>(client.right), name,
-                                                    columnWidth(handle_, 1))) {
+    if (const auto width = phonatlas::layout::valueColumnWidth(static_cast<int>(client.right), name,
+                                                               columnWidth(handle_, 1))) {
         applyingRule_ = true;
         SendMessageW(handle_, LVM_SETCOLUMNWIDTH, 1, *width);
         applyingRule_ = false;
@@ -251,7 +250,7 @@ LRESULT TValueListEditor::keepingACurrentRow(HWND window, UINT message, WPARAM w
 }
 
 void TValueListEditor::copyCode() const {
-    const std::wstring code = widen(texts::codeToCopy(Strings(), Row()));
+    const std::wstring code = widen(phonatlas::texts::codeToCopy(Strings(), Row()));
     if (code.empty() || !OpenClipboard(handle_)) {
         return;
     }
@@ -351,5 +350,3 @@ LRESULT TValueListEditor::handleHeaderMessage(HWND window, UINT message, WPARAM 
     }
     return result;
 }
-
-} // namespace phonatlas::win32

@@ -15,8 +15,6 @@
 #include <string_view>
 #include <vector>
 
-namespace phonatlas::win32 {
-
 // The directory list: a native report-view list (SysListView32), so that screen readers and
 // automation read its rows and follow its selection. Row 0 is the title row (the list's header);
 // string i is shown in row i + 1, its name in the first column and its value in the second.
@@ -27,13 +25,13 @@ public:
     ~TValueListEditor() override;
 
     // Takes over the created list view: its columns, with the name column as wide as designed.
-    void attach(HWND handle, const form::Control &control) override;
+    void attach(HWND handle, const phonatlas::form::Control &control) override;
 
     // Appends the Windows-1252 strings; each is shown as its name and value, converted once.
     void AddStrings(std::span<const std::string_view> strings);
     // The list's own copies, in row order.
     std::span<const std::string_view> Strings() const { return entries_.entries(); }
-    const EntryStore &Entries() const { return entries_; }
+    const phonatlas::EntryStore &entries() const { return entries_; }
 
     int RowCount() const { return static_cast<int>(entries_.size()) + 1; }
     int Row() const; // the current row
@@ -49,12 +47,12 @@ public:
     int itemHeight() const; // a row with the grid line below it
     // The rows' height and the name column's width follow the scale; the value column follows
     // the column width rule.
-    void changeScale(const layout::Scale &scale, int pixelsPerInch) override;
-    // The value column takes the client width less the name column less the two grid lines.
-    // To be run after every change of a column's width.
-    void applyColumnWidthRule();
+    void changeScale(const phonatlas::layout::Scale &scale, int pixelsPerInch) override;
 
 private:
+    // The column width rule (common/geometry.h), run after every change of a column's width and
+    // of the client area.
+    void applyColumnWidthRule();
     static const SUBCLASSPROC listProc;
     static const SUBCLASSPROC headerProc;
     LRESULT handleListMessage(HWND, UINT, WPARAM, LPARAM);
@@ -68,16 +66,14 @@ private:
     void copyCode() const;
 
     HWND header_ = nullptr;
-    int rowHeight_ = layout::rowHeight; // pixels, grid line excluded
-    EntryStore entries_;
+    int rowHeight_ = phonatlas::layout::rowHeight; // pixels, grid line excluded
+    phonatlas::EntryStore entries_;
     std::vector<std::wstring> names_;
     std::vector<std::wstring> values_;
-    WheelRows wheel_;
+    phonatlas::WheelRows wheel_;
     RowAnnouncer announcer_;
     bool applyingRule_ = false;
     // The column widths as the rule last left them, for drawing the rows: asking the list for
     // them once per row cost a third of a repaint under Wine.
     std::array<int, 2> columnWidths_{};
 };
-
-} // namespace phonatlas::win32

@@ -6,8 +6,6 @@
 #include <limits>
 #include <stdexcept>
 
-namespace phonatlas::win32 {
-
 namespace {
 int checkedLength(std::size_t size) {
     if (size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
@@ -46,5 +44,3 @@ std::wstring windowText(HWND window) {
         GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
 }
-
-} // namespace phonatlas::win32

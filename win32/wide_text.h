@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-namespace phonatlas::win32 {
-
 // UTF-8 to the UTF-16 of the W functions; a malformed sequence becomes U+FFFD.
 std::wstring widen(std::string_view utf8);
 
@@ -16,5 +14,3 @@ std::string narrow(std::wstring_view utf16);
 
 // A window's whole text: a control's caption or contents.
 std::wstring windowText(HWND window);
-
-} // namespace phonatlas::win32

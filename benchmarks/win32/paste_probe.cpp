@@ -79,7 +79,7 @@ double idleShare(double seconds) {
 
 int main() {
     const auto shown = shownForm();
-    phonatlas::win32::TForm1 &form = *shown;
+    TForm1 &form = *shown;
     HWND box = form.Edit1.Handle();
     HWND list = form.ValueListEditor1.Handle();
 

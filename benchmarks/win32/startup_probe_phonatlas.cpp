@@ -11,7 +11,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    phonatlas::win32::TForm1 form(instance);
+    TForm1 form(instance);
     ShowWindow(form.Handle(), showCommand);
     UpdateWindow(form.Handle());
     MSG message{};

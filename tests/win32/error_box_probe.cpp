@@ -8,22 +8,17 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
-
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
-    using namespace phonatlas::win32;
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
-                                        ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
-    const ComApartment apartment;
-    TForm1 form(instance);
+    TApplication application(instance, showCommand);
+    application.CreateForm(Form1);
     bool failed = false;
-    form.Edit1.OnKeyUp = [&form, &failed] {
-        if (!failed && form.Edit1.Text() == L"!") {
+    Form1->Edit1.OnKeyUp = [&failed] {
+        if (!failed && Form1->Edit1.Text() == L"!") {
             failed = true;
             throw Exception("The handler failed");
         }
-        form.Edit1KeyUp();
+        Form1->Edit1KeyUp();
     };
-    return run(form.Handle(), showCommand);
+    application.Run();
+    return 0;
 }

@@ -22,9 +22,6 @@
 #include <string>
 #include <vector>
 
-using phonatlas::win32::Form1;
-using phonatlas::win32::TForm1;
-
 namespace {
 
 // The caption the error box must have: this program's file name, cut before its first '.'.
@@ -228,7 +225,7 @@ TEST_F(Form1Test, KeyReleaseSearchesOnceWhateverTheKey) {
 // reads and no more, however long the text (a million characters here, as after a large paste),
 // and a change of row changes the state of two rows, the old one and the new one.
 TEST_F(Form1Test, KeyReleaseReadsOnlyTheSearchedStartAndChangesTwoRows) {
-    const std::size_t searched = phonatlas::searchedLength(form().ValueListEditor1.Entries());
+    const std::size_t searched = phonatlas::searchedLength(form().ValueListEditor1.entries());
     const SentMessage readsTheStart{WM_GETTEXT, searched + 1};
     const auto stateOf = [](int row, UINT state) {
         return SentMessage{LVM_SETITEMSTATE, static_cast<WPARAM>(row - 1), state,
@@ -349,8 +346,7 @@ ReadAccessible accessibleName(IAccessible *object) {
 
 IAccessible *accessibleObject(HWND window) {
     IAccessible *object = nullptr;
-    AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
-                               phonatlas::win32::accessibleInterface,
+    AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), accessibleInterface,
                                reinterpret_cast<void **>(&object));
     return object;
 }
@@ -368,7 +364,7 @@ BOOL CALLBACK findAnnouncer(HWND child, LPARAM found) {
 
 // A search announces its row with the cells' text exactly: an '&' is no mnemonic here.
 TEST_F(Form1Test, TheAnnouncementNamesTheSelectedRowExactly) {
-    const phonatlas::win32::ComApartment apartment;
+    const ComApartment apartment;
     SetFocus(box());
     form().Edit1.SetText(L"Bos");
     releaseKey(box(), 'S');
@@ -387,7 +383,7 @@ TEST_F(Form1Test, TheAnnouncementNamesTheSelectedRowExactly) {
 // A screen reader may keep a control's object after the window is gone: it then answers every
 // call as a disconnected object, never with what the window was.
 TEST(AccessibleObject, IsCutOffWhenItsWindowIsDestroyed) {
-    const phonatlas::win32::ComApartment apartment;
+    const ComApartment apartment;
     auto form = std::make_unique<TForm1>(GetModuleHandleW(nullptr));
     IAccessible *link = accessibleObject(form->Label2.Handle());
     ASSERT_TRUE(link);
