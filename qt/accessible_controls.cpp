@@ -41,19 +41,25 @@ private:
     TLabel *label() const { return static_cast<TLabel *>(widget()); }
 };
 
+// Qt asks by the name of the object's class, which each class's own meta-object gives, so that a
+// renamed class still finds its interface.
+template <class Control> bool isClass(const QString &className) {
+    return className == QLatin1String(Control::staticMetaObject.className());
+}
+
 QAccessibleInterface *accessibleControl(const QString &className, QObject *object) {
-    if (className == QLatin1String("TLabel")) {
+    if (isClass<TLabel>(className)) {
         return new AccessibleLink(static_cast<TLabel *>(object));
     }
-    if (className == QLatin1String("RowAnnouncer")) {
+    if (isClass<RowAnnouncer>(className)) {
         return new QAccessibleWidget(static_cast<RowAnnouncer *>(object),
                                      QAccessible::Notification);
     }
     // A group of two buttons, not a text: Qt's title bar role reaches screen readers as a text.
-    if (className == QLatin1String("TitleBar")) {
+    if (isClass<TitleBar>(className)) {
         return new QAccessibleWidget(static_cast<TitleBar *>(object), QAccessible::Grouping);
     }
-    if (className == QLatin1String("TImage")) {
+    if (isClass<TImage>(className)) {
         return new QAccessibleWidget(static_cast<TImage *>(object), QAccessible::Graphic);
     }
     return nullptr;

@@ -153,7 +153,7 @@ void TForm::create(const phonatlas::form::Window &window) {
             }
             member->attach(created, control);
         }
-        applyLayout(windowDpi(handle_));
+        applyScalingRule(windowDpi(handle_));
     } catch (...) {
         destroy();
         throw;
@@ -179,8 +179,8 @@ TControl *TForm::controlWithId(int id) const {
     return id >= firstControlId && index < controls_.size() ? controls_[index].member : nullptr;
 }
 
-// The scaling rule, at the window's resolution.
-void TForm::applyLayout(int dpi) {
+// The scaling rule (common/geometry.h), at the window's resolution.
+void TForm::applyScalingRule(int dpi) {
     const std::vector<HFONT> oldFonts = takeFonts();
 
     const std::string_view face = window_.fontFace;
@@ -308,7 +308,7 @@ LRESULT TForm::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         const auto &suggested = *reinterpret_cast<const RECT *>(lParam);
         SetWindowPos(handle_, nullptr, suggested.left, suggested.top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        applyLayout(HIWORD(wParam));
+        applyScalingRule(HIWORD(wParam));
         return 0;
     }
     case WM_DESTROY:

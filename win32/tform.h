@@ -45,7 +45,7 @@ private:
     LRESULT handleMessage(UINT, WPARAM, LPARAM);
     TControl *controlWithId(int id) const;
     TControl *controlFor(UINT message, WPARAM wParam, LPARAM lParam) const;
-    void applyLayout(int dpi);
+    void applyScalingRule(int dpi);
     // Every font the window holds, which it then holds no longer.
     std::vector<HFONT> takeFonts();
     static void deleteFonts(const std::vector<HFONT> &fonts);
