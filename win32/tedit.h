@@ -18,10 +18,6 @@ class TEdit : public TControl {
 public:
     static constexpr ControlKind kind = ControlKind::edit;
 
-    ~TEdit() override;
-
-    void attach(HWND handle, const phonatlas::form::Control &control) override;
-
     std::wstring Text() const;
     // The first `length` characters (UTF-16 units) of the text, or all of it where it is
     // shorter: only these are copied out of the control, however long its text.
@@ -30,6 +26,9 @@ public:
 
     std::function<void()> OnClick;
     std::function<void()> OnKeyUp;
+
+    ~TEdit() override;
+    void attach(HWND handle, const phonatlas::form::Control &control) override;
 
 private:
     static const SUBCLASSPROC editProc;

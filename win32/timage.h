@@ -14,9 +14,7 @@ public:
     static constexpr ControlKind kind = ControlKind::image;
 
     ~TImage() override;
-
     void attach(HWND handle, const phonatlas::form::Control &control) override;
-
     std::optional<LRESULT> notified(UINT message, WPARAM wParam, LPARAM lParam) override;
     void changeScale(const phonatlas::layout::Scale &scale, int pixelsPerInch) override;
 

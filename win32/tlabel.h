@@ -19,12 +19,10 @@ class TLabel : public TControl {
 public:
     static constexpr ControlKind kind = ControlKind::label;
 
-    ~TLabel() override;
-
-    void attach(HWND handle, const phonatlas::form::Control &control) override;
-
     std::function<void()> OnClick;
 
+    ~TLabel() override;
+    void attach(HWND handle, const phonatlas::form::Control &control) override;
     std::optional<LRESULT> notified(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:

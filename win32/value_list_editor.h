@@ -22,11 +22,6 @@ class TValueListEditor : public TControl {
 public:
     static constexpr ControlKind kind = ControlKind::valueList;
 
-    ~TValueListEditor() override;
-
-    // Takes over the created list view: its columns, with the name column as wide as designed.
-    void attach(HWND handle, const phonatlas::form::Control &control) override;
-
     // Appends the Windows-1252 strings; each is shown as its name and value, converted once.
     void AddStrings(std::span<const std::string_view> strings);
     // The list's own copies, in row order.
@@ -40,6 +35,9 @@ public:
     // are told the new row, as they follow the list's own selection only where they are.
     void SelectRow(int row);
 
+    ~TValueListEditor() override;
+    // Takes over the created list view: its columns, with the name column as wide as designed.
+    void attach(HWND handle, const phonatlas::form::Control &control) override;
     // The list's part of the form's drawing and notifications: the rows' height and drawing,
     // and the cells' texts, which the list asks for when someone reads them (a screen reader,
     // automation), as it holds no texts of its own.
