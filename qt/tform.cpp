@@ -21,7 +21,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 #include <vector>
 

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-// A control of a form; each kind of control says which it is (`kind`). The system tells the
+// A control of a form; each kind of control says which it is (its `kind`). The system tells the
 // control's parent, the form, about the control (commands, notifications, measuring, drawing,
 // colours); the form hands each such message to the control it concerns, so that every control
 // keeps its own behaviour.
