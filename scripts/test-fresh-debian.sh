@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs the README's Quick start on a fresh Debian 12, as a new user would: makes one with
+# debootstrap (the minimal variant, git added) in build-fresh/root/, clones the checked-out commit
+# into it and runs there, as root, `bash scripts/run.sh` and then `bash scripts/test.sh`; fails
+# when either fails. The system gets the Debian repositories apt uses here, so it installs from
+# the same mirror. It runs in a mount and process namespace of its own: its mounts and whatever
+# it left running end with it. Uncommitted changes are not part of the clone. Installs debootstrap
+# first; needs root.
+#   test-fresh-debian.sh [--keep]   --keep leaves the system in place after a pass too
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+keep=""
+if [ "${1:-}" = --keep ]; then
+    keep=yes
+fi
+if [ "$(id -u)" -ne 0 ]; then
+    echo "test-fresh-debian: making a Debian system and entering it needs root" >&2
+    exit 1
+fi
+scripts/install-deps.sh fresh
+
+work="$PWD/build-fresh"
+root="$work/root"
+commit="$(git rev-parse HEAD)"
+# The Debian repositories apt reads here (the release, its updates and security), one line each.
+debian_repositories() {
+    apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' \
+        'Created-By: Packages' 'Origin: Debian' | sort -u
+}
+mapfile -t repositories < <(debian_repositories)
+if [ ${#repositories[@]} -eq 0 ]; then # apt has not read its lists yet
+    apt-get update -qq
+    mapfile -t repositories < <(debian_repositories)
+fi
+main_mirror=""
+for repository in "${repositories[@]}"; do
+    read -r uri release _ <<<"$repository"
+    if [ "$release" = bookworm ]; then
+        main_mirror="$uri"
+    fi
+done
+if [ -z "$main_mirror" ]; then
+    echo "test-fresh-debian: apt here reads no Debian 12 (bookworm) repository to install from" >&2
+    exit 1
+fi
+
+rm -rf "$work"
+mkdir -p "$work"
+echo "test-fresh-debian: making Debian 12 in $root from $main_mirror"
+debootstrap --variant=minbase --include=git bookworm "$root" "$main_mirror" \
+    >"$work/debootstrap.log" 2>&1 || {
+    tail -n 20 "$work/debootstrap.log" >&2
+    echo "test-fresh-debian: debootstrap failed; its log is $work/debootstrap.log" >&2
+    exit 1
+}
+printf 'deb %s\n' "${repositories[@]}" >"$root/etc/apt/sources.list"
+git clone --quiet --no-checkout "$PWD" "$root/root/phonatlas"
+git -C "$root/root/phonatlas" checkout --quiet --detach "$commit"
+
+echo "test-fresh-debian: made in $SECONDS s; the README's Quick start at $commit"
+status=0
+unshare --mount --pid --fork --propagation private bash -euo pipefail -c '
+    root="$1"
+    mount -t proc proc "$root/proc"
+    mount --rbind /sys "$root/sys"
+    mount --rbind /dev "$root/dev"
+    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    exec chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
+        bash -c "cd /root/phonatlas && bash scripts/run.sh &&
+            echo \"test-fresh-debian: scripts/run.sh passed at \$SECONDS s\" &&
+            bash scripts/test.sh"
+' sh "$root" || status=$?
+
+if [ "$status" -ne 0 ]; then
+    echo "test-fresh-debian: FAILED on the fresh system (status $status); it is kept in $root" >&2
+    exit "$status"
+fi
+echo "test-fresh-debian: both commands passed on the fresh Debian 12, in $SECONDS s in all"
+if [ -z "$keep" ]; then
+    rm -rf "$work"
+fi
