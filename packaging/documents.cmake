@@ -31,7 +31,8 @@ function(phonatlas_write_copyright out template license)
 endfunction()
 
 # Sets `out` to the AppStream <release> elements of every entry of the Debian changelog at
-# `changelog`, newest first, and fails unless the newest is the project's version.
+# `changelog`, newest first, and fails unless the newest is the project's version. Only the lines
+# that begin and end an entry are read: the first names the version, the last the date.
 function(phonatlas_changelog_releases out changelog)
     file(STRINGS "${changelog}" lines REGEX "^(phonatlas \\(| -- )")
     set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
