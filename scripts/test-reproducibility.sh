@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the seven downloads of the checked-out commit in a clone, under another umask, locale,
+# Builds the eight downloads of the checked-out commit in a clone, under another umask, locale,
 # time zone, user and SOURCE_DATE_EPOCH, and compares them byte for byte with those of this
 # checkout's own build trees (build-win64, build-win32, build-release), which it makes first
 # where they are missing; on a difference, prints what diffoscope says. Where the checkout has
