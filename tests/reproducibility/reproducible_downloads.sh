@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the eight downloads of the checked-out commit twice and compares them byte for byte:
-# both Phonatlas.exe files, both zips, both installers, the .deb and the package of its debug
-# symbols. The two builds differ in all a builder may: the folder (name and depth), the time (the
-# second starts when the first ends), the user (run as root, the second builds as nobody), the
-# umask, the locale, the time zone, and SOURCE_DATE_EPOCH (unset in the first, so the date comes
-# from the commit; set to that date in the second). The first build is the source tree's own build trees, made as they were (with
-# only what is missing or out of date built now), where the source tree holds the commit
-# unchanged; otherwise a clone of the commit, under umask 022, C.UTF-8 and UTC. The second builds
-# from a clone, and only what the downloads need (build_downloads.sh). On a difference, prints
-# what diffoscope says about it. Uncommitted changes are not built.
+# Builds the eight downloads of the checked-out commit twice and compares them byte for byte: both
+# Phonatlas.exe files, both zips, both installers, the .deb and the package of its debug symbols.
+# The two builds differ in all a builder may: the folder (name and depth), the time (the second
+# starts when the first ends), the user (run as root, the second builds as nobody), the umask, the
+# locale, the time zone, and SOURCE_DATE_EPOCH (unset in the first, so the date comes from the
+# commit; set to that date in the second). The first build is the source tree's own build trees,
+# made as they were (with only what is missing or out of date built now), where the source tree
+# holds the commit unchanged; otherwise a clone of the commit, under umask 022, C.UTF-8 and UTC.
+# The second builds from a clone, and only what the downloads need (build_downloads.sh). On a
+# difference, prints what diffoscope says about it. Uncommitted changes are not built.
 #
 #   reproducible_downloads.sh SOURCE_DIR WORK_DIR [JOBS]
 set -euo pipefail
