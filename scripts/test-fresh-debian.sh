@@ -60,21 +60,34 @@ git clone --quiet --no-checkout "$PWD" "$root/root/phonatlas"
 git -C "$root/root/phonatlas" checkout --quiet --detach "$commit"
 
 echo "test-fresh-debian: made in $SECONDS s; the README's Quick start at $commit"
-status=0
-unshare --mount --pid --fork --propagation private bash -euo pipefail -c '
+# Run in a mount and process namespace of its own, this makes the system the namespace's root
+# (pivot_root), as on a machine of its own, and runs the command given there. Not a chroot: inside
+# one the kernel refuses user namespaces, which the screen reader's test makes.
+enter='
     root="$1"
+    shift
+    mount --bind "$root" "$root"
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
     mount --rbind /dev "$root/dev"
     mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
-    exec chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
-        bash -c "cd /root/phonatlas && bash scripts/run.sh &&
-            echo \"test-fresh-debian: scripts/run.sh passed at \$SECONDS s\" &&
-            bash scripts/test.sh"
-' sh "$root" || status=$?
+    cd "$root"
+    mkdir -p .host
+    pivot_root . .host
+    umount --lazy /.host
+    rmdir /.host
+    cd /
+    exec "$@"
+'
+quick_start='cd /root/phonatlas && bash scripts/run.sh &&
+    echo "test-fresh-debian: scripts/run.sh passed at $SECONDS s" && bash scripts/test.sh'
+status=0
+unshare --mount --pid --fork --propagation private bash -euo pipefail -c "$enter" sh "$root" \
+    /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
+    bash -c "$quick_start" || status=$?
 
 if [ "$status" -ne 0 ]; then
     echo "test-fresh-debian: FAILED on the fresh system (status $status); it is kept in $root" >&2
