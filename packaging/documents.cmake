@@ -72,11 +72,11 @@ function(phonatlas_changelog_releases out changelog)
 endfunction()
 
 # Compresses `source` with gzip at its best and without its name or time, as Debian's packaging
-# tools compress documents, into `name`.gz in this directory of the build tree, at build time.
-# Sets `out` to its path.
+# tools compress documents, into compressed/`name`.gz in this directory of the build tree, at
+# build time. Sets `out` to its path.
 function(phonatlas_gzipped out source name)
     find_program(PHONATLAS_GZIP gzip REQUIRED)
-    set(plain "${CMAKE_CURRENT_BINARY_DIR}/${name}")
+    set(plain "${CMAKE_CURRENT_BINARY_DIR}/compressed/${name}")
     add_custom_command(OUTPUT "${plain}.gz"
         COMMAND ${CMAKE_COMMAND} -E copy "${source}" "${plain}"
         COMMAND ${PHONATLAS_GZIP} -9nf "${plain}"
