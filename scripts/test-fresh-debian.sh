@@ -47,10 +47,21 @@ if [ -z "$main_mirror" ]; then
 fi
 
 rm -rf "$work"
-mkdir -p "$work"
+mkdir -p "$work/packages" "$work/packages-new" "$work/packages-work"
+# The package files come from this machine's apt cache where they are there, as from a mirror
+# nearer by: debootstrap and apt check each against the mirror's signed index, as they check a
+# download, and install it as they would one. What they download goes to a layer of its own over
+# the cache (overlayfs), which this machine never sees.
+package_cache="lowerdir=/var/cache/apt/archives,upperdir=$work/packages-new"
+package_cache+=",workdir=$work/packages-work"
 echo "test-fresh-debian: making Debian 12 in $root from $main_mirror"
-debootstrap --variant=minbase --include=git bookworm "$root" "$main_mirror" \
-    >"$work/debootstrap.log" 2>&1 || {
+unshare --mount --propagation private bash -euo pipefail -c '
+    mount -t overlay overlay -o "$1" "$2"
+    shift 2
+    exec "$@"
+' sh "$package_cache" "$work/packages" \
+    debootstrap --variant=minbase --include=git --cache-dir="$work/packages" bookworm "$root" \
+    "$main_mirror" >"$work/debootstrap.log" 2>&1 || {
     tail -n 20 "$work/debootstrap.log" >&2
     echo "test-fresh-debian: debootstrap failed; its log is $work/debootstrap.log" >&2
     exit 1
@@ -65,8 +76,9 @@ echo "test-fresh-debian: made in $SECONDS s; the README's Quick start at $commit
 # one the kernel refuses user namespaces, which the screen reader's test makes.
 enter='
     root="$1"
-    shift
     mount --bind "$root" "$root"
+    mount -t overlay overlay -o "$2" "$root/var/cache/apt/archives"
+    shift 2
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
     mount --rbind /dev "$root/dev"
@@ -84,6 +96,7 @@ quick_start='cd /root/phonatlas && bash scripts/run.sh &&
     echo "test-fresh-debian: scripts/run.sh passed at $SECONDS s" && bash scripts/test.sh'
 status=0
 unshare --mount --pid --fork --propagation private bash -euo pipefail -c "$enter" sh "$root" \
+    "$package_cache" \
     /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
