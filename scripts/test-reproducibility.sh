@@ -10,8 +10,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 scripts/install-deps.sh window test windows reproducibility
-# This checkout's own release build, whose .deb is compared; it compiles the benchmarks too,
-# which its preset turns on, so that they keep compiling.
+# The test stands in this checkout's release tree; it brings the program of each of the three
+# trees up to date itself before it packs them.
 cmake --preset release
-cmake --build --preset release --target phonatlas benchmarks
 ctest --preset reproducibility
