@@ -27,7 +27,7 @@ from qt_window import Window, states, wait_for
 from support import TIMEOUT, Failure, check, run
 
 ORCA_START = 40.0  # seconds for Orca to start: it loads its scripts and asks every application
-# Orca's own processes, and the user's: the same user, its own process ids and /proc.
+# Starts a program as the same user, with process ids and a /proc of its own.
 OWN_PROCESSES = ["unshare", "--map-current-user", "--pid", "--mount-proc", "--kill-child"]
 # Orca's debug log is block-buffered; this makes it write each line as it comes.
 LINE_BUFFERED_LOG = """import orca.debug
@@ -57,7 +57,7 @@ class Orca:
         while "ORCA: Initialized" not in self.text():
             if self.process.poll() is not None:
                 with open(errors, encoding="utf-8", errors="replace") as error_output:
-                    said = error_output.read().strip()
+                    said = "\n".join(error_output.read().strip().splitlines()[-10:])
                 raise Failure(f"orca, in a process namespace of its own, exited with status "
                               f"{self.process.returncode} at start: {said}")
             if time.monotonic() > deadline:
