@@ -9,9 +9,13 @@
 // burst of keys from another program waits in the window system's queue, and the clock stops
 // when the last of them has been handled and the window has painted. The paste: a text of
 // PASTE_MEGABYTES megabytes of "x" on the clipboard, pasted with Ctrl+V over the selected
-// contents of the box, until the window has handled the key and painted. Allocation volume is
-// every byte that malloc, calloc and realloc were asked for meanwhile. RSS is the resident set
-// of the process (VmRSS). Prints a Markdown table.
+// contents of the box, until the window has handled the key and painted. Then, with what the box
+// kept of the paste in it and with the box empty to compare, the median of a key release in the
+// box (Shift, pressed and released) and of Up in the list, each until painted; with the paste, a
+// typed letter that replaces the whole text, and the share of a processor that the program uses
+// while nothing happens, over three seconds of its event loop with the focus in the box. Allocation
+// volume is every byte that malloc, calloc and realloc were asked for meanwhile. RSS is the
+// resident set of the process (VmRSS). Prints a Markdown table.
 
 #include "application.h"
 #include "form1.h"
@@ -23,9 +27,12 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <vector>
 
 // glibc's own allocator, under the names it exports for programs that wrap it.
 extern "C" void *__libc_malloc(std::size_t size);
@@ -94,9 +101,51 @@ template <class Action> Measured measure(Action action) {
             allocations - callsBefore};
 }
 
+// Each of the figures of `rounds` runs of the action (after `prepare`, not measured): the
+// median of each.
+template <class Prepare, class Action>
+Measured medianOf(int rounds, Prepare prepare, Action action) {
+    std::vector<double> milliseconds;
+    std::vector<std::size_t> bytes;
+    std::vector<std::size_t> calls;
+    for (int round = 0; round < rounds; ++round) {
+        prepare();
+        settle();
+        const Measured measured = measure(action);
+        milliseconds.push_back(measured.milliseconds);
+        bytes.push_back(measured.bytes);
+        calls.push_back(measured.calls);
+    }
+    const auto median = [](auto values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    return {median(milliseconds), median(bytes), median(calls)};
+}
+
+double processorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+// The share of a processor used while the event loop runs for three seconds with nothing to do
+// but what the window does by itself, such as blinking the caret.
+double idleShare() {
+    QElapsedTimer clock;
+    clock.start();
+    const double used = processorSeconds();
+    QTest::qWait(3000);
+    return (processorSeconds() - used) / (static_cast<double>(clock.nsecsElapsed()) / 1e9);
+}
+
 void print(const char *what, const Measured &measured, long rssBefore, long rssAfter) {
-    std::printf("| %s | %.1f | %.1f | %zu | %ld | %ld |\n", what, measured.milliseconds,
+    std::printf("| %s | %.2f | %.1f | %zu | %ld | %ld |\n", what, measured.milliseconds,
                 static_cast<double>(measured.bytes) / 1e6, measured.calls, rssBefore, rssAfter);
+}
+
+void pressKey(Qt::Key key, const QString &text = {}, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::sendKeyEvent(QTest::Click, static_cast<QWindow *>(nullptr), key, text, modifiers);
 }
 
 } // namespace
@@ -135,17 +184,66 @@ int main(int argc, char *argv[]) {
     print(burstName, burst, rssBeforeBurst, rssAfterBurst);
 
     QGuiApplication::clipboard()->setText(QString(megabytes * 1024 * 1024, u'x'));
-    QTest::sendKeyEvent(QTest::Click, static_cast<QWindow *>(nullptr), Qt::Key_A,
-                        QStringLiteral("a"), Qt::ControlModifier);
+    pressKey(Qt::Key_A, QStringLiteral("a"), Qt::ControlModifier);
     settle();
     const long rssBeforePaste = residentKiB();
-    const Measured paste = measure([] {
-        QTest::sendKeyEvent(QTest::Click, static_cast<QWindow *>(nullptr), Qt::Key_V,
-                            QStringLiteral("v"), Qt::ControlModifier);
-    });
+    const Measured paste =
+        measure([] { pressKey(Qt::Key_V, QStringLiteral("v"), Qt::ControlModifier); });
     char pasteName[64];
     std::snprintf(pasteName, sizeof pasteName, "%d MB paste (%lld characters kept)", megabytes,
                   static_cast<long long>(box.text().size()));
     print(pasteName, paste, rssBeforePaste, residentKiB());
+
+    // Keys with the box empty, and with what it kept of the paste.
+    TValueListEditor &list = *Form1->ValueListEditor1;
+    const QString pasted = box.text();
+    constexpr int rounds = 100;
+    for (const QString &text : {QString(), pasted}) {
+        const char *held = text.isEmpty() ? "the box empty" : "the paste in the box";
+        char name[96];
+        const long rss = residentKiB();
+        std::snprintf(name, sizeof name, "Shift in the box, %s (median)", held);
+        print(name,
+              medianOf(
+                  rounds,
+                  [&] {
+                      box.setText(text);
+                      box.setFocus();
+                  },
+                  [] { pressKey(Qt::Key_Shift); }),
+              rss, residentKiB());
+        std::snprintf(name, sizeof name, "Up in the list, %s (median)", held);
+        print(name,
+              medianOf(
+                  rounds,
+                  [&] {
+                      list.setFocus();
+                      list.SelectRow(255);
+                  },
+                  [] { pressKey(Qt::Key_Up); }),
+              rss, residentKiB());
+    }
+    const long rss = residentKiB();
+    print("a letter over the pasted text (median)",
+          medianOf(
+              rounds / 10,
+              [&] {
+                  list.SelectRow(1);
+                  box.setText(pasted);
+                  box.setFocus();
+                  box.selectAll();
+              },
+              [] { pressKey(Qt::Key_Z, QStringLiteral("z")); }),
+          rss, residentKiB());
+    if (list.Row() != 253) {
+        std::fprintf(stderr, "the letter selected row %d, not 253\n", list.Row());
+        return 1;
+    }
+    box.setText(pasted);
+    box.setFocus();
+    settle();
+    std::printf("\nWith the paste in the box and the focus in it, %.1f %% of a processor while "
+                "nothing happens.\n",
+                idleShare() * 100);
     return 0;
 }

@@ -1,13 +1,14 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Every whole-program measurement in one run, as benchmarks/README.md reports them: start-up and
-# peak memory against the floor on the offscreen platform and under Xvfb, then key to screen on
-# the offscreen platform.
+# peak memory against both floors on the offscreen platform and under Xvfb, then key to screen
+# on the offscreen platform.
 #
 #   benchmarks/measure.sh BUILD_DIR [RUNS] [ROUNDS]
 #
 # BUILD_DIR is a Release build of the benchmarks (startup_probe_phonatlas, startup_probe_floor,
-# key_to_screen_benchmark). Needs python3 and Xvfb (Debian package xvfb).
+# startup_probe_fair_floor, key_to_screen_benchmark). Needs python3 and Xvfb (Debian package
+# xvfb).
 set -eu
 if [ $# -lt 1 ]; then
     echo "usage: $0 BUILD_DIR [RUNS] [ROUNDS]" >&2

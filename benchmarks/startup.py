@@ -1,14 +1,18 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""Whole-process start-up of Phonatlas against the floor, both ending at their first paint.
+"""Whole-process start-up of Phonatlas against two floors, all ending at their first paint.
 
     benchmarks/startup.py BUILD_DIR [--runs N] [--platform offscreen|xcb|wayland ...]
+                          [--also NAME=OTHER_BUILD_DIR ...]
 
-BUILD_DIR is a Release build with startup_probe_phonatlas and startup_probe_floor built. Each
-platform gets its own series: the two probes run alternately, so that a drift in the machine's
-speed touches both alike, after a few warm-up runs of each. For every run the wall time is taken
-from spawn to exit and the peak resident set size from the kernel's accounting of the child
-(wait4). The medians and their ratios are printed as a Markdown table.
+BUILD_DIR is a Release build with startup_probe_phonatlas, startup_probe_floor (a window showing
+one line of text) and startup_probe_fair_floor (a window drawing the main window's texts in its
+fonts) built. --also adds another build's startup_probe_phonatlas under NAME, for instance the
+commit before a change, so that both are measured in the same series. Each platform gets its own
+series: the probes run in turn, so that a drift in the machine's speed touches all alike, after
+a few warm-up runs of each. For every run the wall time is taken from spawn to exit and the peak
+resident set size from the kernel's accounting of the child (wait4). The medians, and each
+program's against both floors, are printed as a Markdown table.
 
 xcb runs on one private Xvfb server for the whole series (Debian package xvfb), wayland in one
 private headless weston drawing with pixman (Debian packages weston and qt6-wayland).
@@ -90,15 +94,25 @@ def main():
     parser.add_argument("build_dir")
     parser.add_argument("--runs", type=int, default=40)
     parser.add_argument("--platform", action="append", choices=["offscreen", "xcb", "wayland"])
+    parser.add_argument("--also", action="append", default=[], metavar="NAME=OTHER_BUILD_DIR")
     args = parser.parse_args()
     platforms = args.platform or ["offscreen", "xcb"]
 
-    probes_dir = os.path.join(os.path.abspath(args.build_dir), "benchmarks")
-    phonatlas = os.path.join(probes_dir, "startup_probe_phonatlas")
-    floor = os.path.join(probes_dir, "startup_probe_floor")
-    for probe in (phonatlas, floor):
-        if not os.access(probe, os.X_OK):
-            sys.exit(f"{probe} is not built")
+    def probe(build_dir, name):
+        path = os.path.join(os.path.abspath(build_dir), "benchmarks", name)
+        if not os.access(path, os.X_OK):
+            sys.exit(f"{path} is not built")
+        return path
+
+    phonatlas = probe(args.build_dir, "startup_probe_phonatlas")
+    floors = {"floor": probe(args.build_dir, "startup_probe_floor"),
+              "fair floor": probe(args.build_dir, "startup_probe_fair_floor")}
+    programs = {"phonatlas": phonatlas}
+    for also in args.also:
+        name, separator, build_dir = also.partition("=")
+        if not separator or not name or name in programs or name in floors:
+            sys.exit(f"--also {also}: give a new NAME=OTHER_BUILD_DIR")
+        programs[name] = probe(build_dir, "startup_probe_phonatlas")
 
     print(f"| platform | window | wall ms, median | peak RSS KiB, median | runs |")
     print(f"|---|---|---:|---:|---:|")
@@ -114,11 +128,12 @@ def main():
                 env.pop("DISPLAY", None)
                 server, env["WAYLAND_DISPLAY"] = start_weston(runtime_dir)
             try:
-                # The floor takes the main window's size as it comes out on this platform.
+                # The floors take the main window's size as it comes out on this platform.
                 size = subprocess.run([phonatlas, "--print-size"], env=env, check=True,
                                       capture_output=True, text=True).stdout.strip()
-                results = series({"floor": [floor, size], "phonatlas": [phonatlas]}, env,
-                                 args.runs)
+                probes = {name: [path, size] for name, path in floors.items()}
+                probes.update({name: [path] for name, path in programs.items()})
+                results = series(probes, env, args.runs)
             finally:
                 if server:
                     server.terminate()
@@ -127,8 +142,11 @@ def main():
                        for name, (walls, peaks) in results.items()}
             for name, (wall, peak) in medians.items():
                 print(f"| {platform} | {name} | {wall:.1f} | {peak:.0f} | {args.runs} |")
-            print(f"| {platform} | **ratio** | **{medians['phonatlas'][0] / medians['floor'][0]:.3f}**"
-                  f" | **{medians['phonatlas'][1] / medians['floor'][1]:.3f}** | |")
+            for name in programs:
+                for floor in floors:
+                    print(f"| {platform} | **{name} / {floor}** "
+                          f"| **{medians[name][0] / medians[floor][0]:.3f}** "
+                          f"| **{medians[name][1] / medians[floor][1]:.3f}** | |")
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <iterator>
 
 namespace phonatlas {
 
@@ -11,14 +11,17 @@ namespace {
 
 constexpr double minimumLinkContrast = 4.5;
 
-double linearChannel(int channel) {
-    const double encoded = channel / 255.0;
-    return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
-}
+// Each channel value's linear light under the sRGB transfer function, the value encoded as
+// 0 to 1 and divided by 12.92 up to 0.04045, above that ((value + 0.055) / 1.055) raised to
+// 2.4. Worked out ahead (make-text-contrast-channels.py writes the table), exactly as that
+// formula gives it, because raising to a power at run time would bring the maths library's
+// pages into the start-up.
+#include "common/text_contrast_channels.inc"
+static_assert(std::size(linearChannels) == 256);
 
 double relativeLuminance(Rgb colour) {
-    return 0.2126 * linearChannel(colour.red) + 0.7152 * linearChannel(colour.green) +
-           0.0722 * linearChannel(colour.blue);
+    return 0.2126 * linearChannels[colour.red] + 0.7152 * linearChannels[colour.green] +
+           0.0722 * linearChannels[colour.blue];
 }
 
 Rgb mixed(Rgb from, Rgb to, int step, int steps) {

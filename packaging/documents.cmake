@@ -3,30 +3,25 @@
 # (machine-readable, from LICENSE), the changelog and the manual page, both compressed as Debian
 # compresses them. The changelog also gives the AppStream description its releases.
 
-# Writes the copyright file to `out` from its template, with the copyright line and the licence's
-# text taken from LICENSE: its first "Copyright" line, and what follows it, each line indented
-# by one space and an empty line written " .", as the format asks.
+# Writes the copyright file to `out` from its template, with the licence's copyright line
+# (PHONATLAS_COPYRIGHT, from LICENSE) as its Copyright field and the text that follows that line
+# in `license` as the licence's, each line indented by one space and an empty line written " .",
+# as the format asks.
 function(phonatlas_write_copyright out template license)
-    file(STRINGS "${license}" lines)
-    set(text "")
-    set(PHONATLAS_COPYRIGHT "")
-    foreach(line IN LISTS lines)
-        if(PHONATLAS_COPYRIGHT STREQUAL "")
-            if(line MATCHES "^Copyright \\(c\\) (.+)$")
-                set(PHONATLAS_COPYRIGHT "${CMAKE_MATCH_1}")
-            endif()
-        elseif(line STREQUAL "")
-            string(APPEND text " .\n")
-        else()
-            string(APPEND text " ${line}\n")
-        endif()
-    endforeach()
-    if(PHONATLAS_COPYRIGHT STREQUAL "")
+    string(REGEX REPLACE "^Copyright \\(c\\) " "" PHONATLAS_COPYRIGHT_HOLDERS
+           "${PHONATLAS_COPYRIGHT}")
+    file(READ "${license}" text)
+    string(FIND "${text}" "${PHONATLAS_COPYRIGHT}\n" at)
+    if(at EQUAL -1 OR NOT PHONATLAS_COPYRIGHT MATCHES "^Copyright \\(c\\) ")
         message(FATAL_ERROR "${license} has no line \"Copyright (c) YEARS HOLDER\"")
     endif()
-    # The text without the empty line that follows the copyright line, and its final line break.
-    string(REGEX REPLACE "^ \\.\n" "" text "${text}")
-    string(REGEX REPLACE "\n$" "" PHONATLAS_LICENSE_TEXT "${text}")
+    string(LENGTH "${PHONATLAS_COPYRIGHT}\n" length)
+    math(EXPR at "${at} + ${length}")
+    string(SUBSTRING "${text}" ${at} -1 text)
+    string(STRIP "${text}" text)
+    string(REPLACE "\n\n" "\n.\n" text "${text}")
+    string(REPLACE "\n" "\n " text "${text}")
+    set(PHONATLAS_LICENSE_TEXT " ${text}")
     configure_file("${template}" "${out}" @ONLY)
 endfunction()
 

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <utility>
+
 namespace {
 
 // The message box, centred on the window it belongs to, frames included. Qt places a dialog
@@ -41,7 +43,17 @@ protected:
     }
 };
 
+void runModally(QMessageBox &box) {
+    box.exec();
+}
+
+ErrorBoxRun errorBoxRun = runModally;
+
 } // namespace
+
+ErrorBoxRun replaceErrorBoxRun(ErrorBoxRun run) {
+    return std::exchange(errorBoxRun, run);
+}
 
 void showErrorBox(std::string_view text, QWidget *owner) {
     const QString fileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
@@ -53,5 +65,5 @@ void showErrorBox(std::string_view text, QWidget *owner) {
     if (windowSystemLeavesTitleBarToWindow()) {
         addTitleBar(box); // the caption, where the window system draws none
     }
-    box.exec();
+    errorBoxRun(box);
 }

@@ -17,9 +17,11 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,13 +36,30 @@ TForm::TForm(QWidget *parent) : QWidget(parent) {
 
 namespace {
 
-QWidget *newControl(phonatlas::form::ControlKind kind, QWidget *parent) {
+// The application's font, while it lives, is another.
+class ApplicationFontScope {
+public:
+    explicit ApplicationFontScope(const QFont &font) { QGuiApplication::setFont(font); }
+    ~ApplicationFontScope() { QGuiApplication::setFont(previous_); }
+    ApplicationFontScope(const ApplicationFontScope &) = delete;
+    ApplicationFontScope &operator=(const ApplicationFontScope &) = delete;
+
+private:
+    const QFont previous_ = QGuiApplication::font();
+};
+
+// `font` is the one the control will show.
+QWidget *newControl(phonatlas::form::ControlKind kind, const QFont &font, QWidget *parent) {
     using phonatlas::form::ControlKind;
     switch (kind) {
     case ControlKind::valueList:
         return new TValueListEditor(parent);
-    case ControlKind::edit:
+    case ControlKind::edit: {
+        // QLineEdit lays its text out while it is made, before it has a font of its own, in
+        // the application's: made in its own, the box loads no font that it never shows.
+        const ApplicationFontScope boxFont(font);
         return new TEdit(parent);
+    }
     case ControlKind::image:
         return new TImage(parent);
     case ControlKind::label:
@@ -77,12 +96,15 @@ void TForm::create(const phonatlas::form::Form &description) {
     setFont(font);
     QWidget *previousStop = nullptr;
     for (const phonatlas::form::Control &control : description.controls) {
-        QWidget *widget = newControl(control.kind, this);
+        const std::optional<QFont> ownFont =
+            control.font ? std::optional(qtFont(description.fontFace, *control.font))
+                         : std::nullopt;
+        QWidget *widget = newControl(control.kind, ownFont ? ownFont->resolve(font) : font, this);
         widget->setObjectName(qtText(control.name));
         const phonatlas::layout::Rect &bounds = control.bounds;
         widget->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
-        if (control.font) {
-            widget->setFont(qtFont(description.fontFace, *control.font));
+        if (ownFont) {
+            widget->setFont(*ownFont);
         }
         if (control.pointingHand) {
             widget->setCursor(Qt::PointingHandCursor);
@@ -114,7 +136,9 @@ void TForm::create(const phonatlas::form::Form &description) {
 
 bool TForm::event(QEvent *event) {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::WinIdChange) {
+    // Also sent, with no id, while the native window goes (closed, or at the end): asking for
+    // the id then would make the window again, and send its caption and icon once more.
+    if (event->type() == QEvent::WinIdChange && internalWinId()) {
         offerOnlyMoveMinimiseAndClose(*this);
     }
     return handled;

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that the jobs named need, and only those. Safe to run again: it
 # asks apt only for what is missing. Runs apt-get as root, or through sudo.
-#   install-deps.sh JOB...   window, screenshot, test, fuzz, windows, reproducibility, fresh, ci,
-#                            or all
+#   install-deps.sh JOB...   window, screenshot, test, fuzz, windows, reproducibility, fresh, or
+#                            all
 set -euo pipefail
 
 # The packages of each job.
@@ -42,12 +42,10 @@ declare -A job_packages=(
     [reproducibility]="dpkg-dev file strip-nondeterminism diffoscope-minimal"
     # A fresh Debian 12 made in a folder, where test-fresh-debian.sh runs the README's commands.
     [fresh]="debootstrap"
-    # CI's own: pkill, which starts again the work that CI stopped beside the timed cases.
-    [ci]="procps"
 )
 jobs=("$@")
 if [ ${#jobs[@]} -eq 0 ] || [ "${jobs[0]}" = all ]; then
-    jobs=(window screenshot test fuzz windows reproducibility fresh ci)
+    jobs=(window screenshot test fuzz windows reproducibility fresh)
 fi
 
 as_root=()

@@ -4,15 +4,21 @@
 # both, and runs every Windows test against each build under Wine on virtual displays: the
 # 64-bit programs under Wine's 64-bit loader, the 32-bit ones under its 32-bit loader, in WoW64
 # prefixes as on 64-bit Windows. The two builds' tests run side by side, each several at a time,
-# as they mostly wait on Wine; the timed paste cases follow, side by side, each timing its keys
-# while the other waits. Where this machine's kernel does not run 32-bit programs, the 32-bit
-# build's tests under Wine report themselves skipped, with the reason. Installs what is missing
-# first.
-#   test-windows.sh [build|test|timed]   one step alone, in that order (CI runs other work
-#                                        beside the tests, which mostly wait); all by default
+# as they mostly wait on Wine. Where this machine's kernel does not run 32-bit programs, the
+# 32-bit build's tests under Wine report themselves skipped, with the reason. Installs what is
+# missing first.
+#   test-windows.sh [build|test]   one step alone, in that order (CI runs other work beside the
+#                                  tests, which mostly wait); both by default
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 step="${1:-all}"
+case "$step" in
+all | build | test) ;;
+*)
+    echo "usage: test-windows.sh [build|test]" >&2
+    exit 2
+    ;;
+esac
 
 if [ "$step" = all ] || [ "$step" = build ]; then
     scripts/install-deps.sh windows
@@ -32,34 +38,15 @@ if [ "$step" = all ] || [ "$step" = build ]; then
     wait "$template" || cat "$template_log"
 fi
 
-# Runs CTest with the arguments on both builds at once; each build's output goes to its LOG, and
-# both are printed once both runs have ended. Fails when either does.
-on_both_builds() { # LOG CTEST-ARGUMENT...
-    local log="$1" win64 win32 failed=0
-    shift
-    ctest --preset win64 "$@" >"build-win64/$log" 2>&1 &
-    win64=$!
-    ctest --preset win32 "$@" >"build-win32/$log" 2>&1 &
-    win32=$!
-    wait "$win64" || failed=1
-    wait "$win32" || failed=1
-    cat "build-win64/$log" "build-win32/$log"
-    return "$failed"
-}
-
-# The paste cases time how soon the window answers a key, so they run afterwards, apart from the
-# other tests: what those compute meanwhile would be measured too.
-alone='^windows_e2e_paste$'
-status=0
 if [ "$step" = all ] || [ "$step" = test ]; then
-    on_both_builds ctest.log --parallel "$(($(nproc) * 2))" -E "$alone" || status=1
+    # Each build's output goes to its log, and both are printed once both runs have ended.
+    ctest --preset win64 --parallel "$(($(nproc) * 2))" >build-win64/ctest.log 2>&1 &
+    win64=$!
+    ctest --preset win32 --parallel "$(($(nproc) * 2))" >build-win32/ctest.log 2>&1 &
+    win32=$!
+    status=0
+    wait "$win64" || status=1
+    wait "$win32" || status=1
+    cat build-win64/ctest.log build-win32/ctest.log
+    exit "$status"
 fi
-if [ "$step" = all ] || [ "$step" = timed ]; then
-    # The two builds' paste cases run side by side, and each times its keys while the other
-    # waits on the lock (tests/contract/timing_lock.py).
-    PHONATLAS_TIMING_LOCK="$(mktemp)"
-    export PHONATLAS_TIMING_LOCK
-    on_both_builds ctest-timed.log -R "$alone" || status=1
-    rm -f "$PHONATLAS_TIMING_LOCK"
-fi
-exit "$status"

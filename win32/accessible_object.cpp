@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "accessible_object.h"
 
+#include "system_library.h"
 #include "wide_text.h"
 
 #include <utility>
@@ -26,16 +27,24 @@ HRESULT giveText(const std::wstring &text, BSTR *out) {
     if (text.empty()) {
         return S_FALSE;
     }
-    *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    static const auto allocate =
+        systemFunction<decltype(SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen");
+    if (!allocate) {
+        return E_FAIL;
+    }
+    *out = allocate(text.data(), static_cast<UINT>(text.size()));
     return *out ? S_OK : E_OUTOFMEMORY;
 }
 
 } // namespace
 
 AccessibleObject *AccessibleObject::create(HWND window, AccessibleFacts facts) {
+    static const auto createStandard = systemFunction<decltype(CreateStdAccessibleObject)>(
+        L"oleacc.dll", "CreateStdAccessibleObject");
     IAccessible *standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, accessibleInterface,
-                                         reinterpret_cast<void **>(&standard))) ||
+    if (!createStandard ||
+        FAILED(createStandard(window, OBJID_CLIENT, accessibleInterface,
+                              reinterpret_cast<void **>(&standard))) ||
         !standard) {
         return nullptr;
     }

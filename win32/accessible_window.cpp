@@ -2,6 +2,7 @@
 #include "accessible_window.h"
 
 #include "application.h"
+#include "system_library.h"
 
 #include <utility>
 
@@ -39,8 +40,10 @@ LRESULT AccessibleWindow::handleMessage(HWND window, UINT message, WPARAM wParam
             if (!object_) {
                 object_ = AccessibleObject::create(window, facts_);
             }
-            if (object_) {
-                return LresultFromObject(accessibleInterface, wParam,
+            static const auto lresultFromObject =
+                systemFunction<decltype(LresultFromObject)>(L"oleacc.dll", "LresultFromObject");
+            if (object_ && lresultFromObject) {
+                return lresultFromObject(accessibleInterface, wParam,
                                          static_cast<IAccessible *>(object_));
             }
         }

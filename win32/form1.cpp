@@ -9,6 +9,7 @@
 #include "common/texts.h"
 #include "common/web_pages.h"
 #include "directory/dialing_codes.h"
+#include "system_library.h"
 #include "wide_text.h"
 
 #include <shellapi.h>
@@ -24,9 +25,10 @@ TForm1 *Form1 = nullptr;
 namespace {
 
 void openPage(const std::optional<std::string> &address) {
-    if (address) {
-        ShellExecuteW(nullptr, L"open", widen(*address).c_str(), nullptr, nullptr,
-                      SW_SHOWMAXIMIZED);
+    static const auto shellExecute =
+        systemFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+    if (address && shellExecute) {
+        shellExecute(nullptr, L"open", widen(*address).c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "common/exceptions.h"
 #include "common/scaling_rule.h"
 #include "native_controls.h"
+#include "system_library.h"
 #include "wide_text.h"
 
 #include <commctrl.h>
@@ -31,17 +32,15 @@ int systemDpi() {
 
 // Windows 10 knows each monitor's resolution; older systems have the one system resolution.
 int windowDpi(HWND window) {
-    using GetDpiForWindow = UINT(WINAPI *)(HWND);
-    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindow>(reinterpret_cast<void *>(
-        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    static const auto getDpiForWindow =
+        loadedFunction<UINT WINAPI(HWND)>(L"user32.dll", "GetDpiForWindow");
     return getDpiForWindow ? static_cast<int>(getDpiForWindow(window)) : systemDpi();
 }
 
 RECT frameFor(int clientWidth, int clientHeight, int dpi) {
     RECT frame{0, 0, clientWidth, clientHeight};
-    using AdjustForDpi = BOOL(WINAPI *)(LPRECT, DWORD, BOOL, DWORD, UINT);
-    static const auto adjustForDpi = reinterpret_cast<AdjustForDpi>(reinterpret_cast<void *>(
-        GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    static const auto adjustForDpi = loadedFunction<BOOL WINAPI(LPRECT, DWORD, BOOL, DWORD, UINT)>(
+        L"user32.dll", "AdjustWindowRectExForDpi");
     if (adjustForDpi) {
         adjustForDpi(&frame, frameStyle, FALSE, 0, static_cast<UINT>(dpi));
     } else {

@@ -2,11 +2,9 @@
 // Key to screen in the real window: a key release in the search box until the list has painted
 // the newly selected row, for texts that move the row each time. Prints the median and the
 // quartiles in microseconds.
-#include "form1.h"
+#include "shown_form.h"
 
 #include <windows.h>
-
-#include <commctrl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,14 +13,9 @@
 
 int main() {
     using Clock = std::chrono::steady_clock;
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
-                                        ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
-    phonatlas::win32::TForm1 form(GetModuleHandleW(nullptr));
-    ShowWindow(form.Handle(), SW_SHOWNORMAL);
-    UpdateWindow(form.Handle());
-    HWND box = form.Edit1.Handle();
-    HWND list = form.ValueListEditor1.Handle();
+    const auto form = shownForm();
+    HWND box = form->Edit1.Handle();
+    HWND list = form->ValueListEditor1.Handle();
     SetFocus(box);
     const wchar_t *texts[] = {L"Zimbabwe", L"Afg", L"+44", L"Co", L"Guinea="};
     std::vector<double> micros;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -18,6 +19,25 @@ TEST(ContrastRatio, FollowsTheRelativeLuminance) {
     EXPECT_NEAR(contrastRatio(navy, rgb(0xFFFFFF)), 16.01, 0.01);
     EXPECT_NEAR(contrastRatio(navy, rgb(0xD4D0C8)), 10.41, 0.01); // the classic button face
     EXPECT_DOUBLE_EQ(contrastRatio(navy, navy), 1.0);
+}
+
+// The sRGB transfer function, which the rule takes from a table made ahead.
+double linearLight(int channel) {
+    const double encoded = channel / 255.0;
+    return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
+}
+
+TEST(ContrastRatio, WeighsEachChannelValuesLinearLight) {
+    constexpr Rgb black{};
+    for (int value = 0; value <= 255; ++value) {
+        SCOPED_TRACE(value);
+        EXPECT_DOUBLE_EQ(contrastRatio({value, 0, 0}, black),
+                         (0.2126 * linearLight(value) + 0.05) / 0.05);
+        EXPECT_DOUBLE_EQ(contrastRatio({0, value, 0}, black),
+                         (0.7152 * linearLight(value) + 0.05) / 0.05);
+        EXPECT_DOUBLE_EQ(contrastRatio({0, 0, value}, black),
+                         (0.0722 * linearLight(value) + 0.05) / 0.05);
+    }
 }
 
 struct SchemeCase {

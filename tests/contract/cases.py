@@ -3,8 +3,9 @@
 
 Each case gets a started window (a driver: qt_window.Window or wine_window.Window, which answer
 the same questions and take the same input) and the facts the program's own code states
-(facts.Facts). Every wait is a bounded poll; nothing is timed except where the time is the
-behaviour, and that is printed along with the bound.
+(facts.Facts). Every wait is a bounded poll, and no case passes or fails on how soon the window
+answers: what a key costs is stated as work in the in-process tests (the messages it sends, the
+bytes it allocates), and how long it takes is measured by the benchmarks.
 """
 
 import subprocess
@@ -16,8 +17,7 @@ from facts import (LINK_DESCRIPTIONS, LIST_NAME, PICTURE_NAME, PLACEHOLDER, ROWS
 from pixels import contrast_ratio, drawn_link, screen_pixels
 from schemes import SCHEMES
 from searches import HELD_KEYS, SEARCHES, SPECIAL_ROWS
-from support import SETTLE, TIMEOUT, Failure, check, cpu_seconds, read_lines, wait_for
-import timing_lock
+from support import SETTLE, TIMEOUT, Failure, check, read_lines, wait_for
 import x11
 
 
@@ -334,12 +334,12 @@ def case_wheel_and_menu_key(window, facts, scale):
 
 PASTE_BYTES = 10 * 1024 * 1024
 PASTE_TIMEOUT = 150.0  # seconds for the 10 MB to cross into the box, slow under Wine and load
-RESPONSE = 0.1  # seconds a key may take to show while the pasted text is in the box
-IDLE_CPU = 0.05  # share of one processor the program may use while nothing happens
 
 
 def case_paste(window, facts, scale):
-    """A 10 MB paste leaves a window that rests, answers keys at once and goes on searching."""
+    """A 10 MB paste leaves in the box what it keeps, and a window that goes on: the paste's key
+    release finds nothing, a key in the list moves the row, and a typed letter replaces the text
+    and searches."""
     text = ("Zimbabwe=+263 " * (PASTE_BYTES // 14 + 1))[:PASTE_BYTES]
     window.start_focus()
     into_box_by_tab(window)
@@ -350,46 +350,25 @@ def case_paste(window, facts, scale):
     offer = x11.offer_clipboard(text)
     try:
         window.key("ctrl+v")
-        counts = [None]
-
-        def still_growing():
-            previous, counts[0] = counts[0], window.box_length()
-            return counts[0] != previous or counts[0] <= 3
-        wait(window, "search box done with the paste", still_growing, False, settle=2.0,
+        kept = window.pasted_length(PASTE_BYTES)
+        wait(window, "characters the box kept of the paste", window.box_length, kept,
              timeout=PASTE_TIMEOUT)
     finally:
         offer.kill()
         offer.wait()
-    kept = window.box_length()
-    check("characters the box kept of the paste", kept, window.pasted_length(PASTE_BYTES))
-    # The paste's key release searched the pasted text, longer than any entry: nothing matches.
-    expect_row(window, "row after the paste", 255, settle=0)
+    # Every start of the text is "Zimbabwe=+263" or a part of it, or longer than every entry.
+    expect_row(window, "row after the paste", 255)
 
-    time.sleep(1.0)
-    before, started = cpu_seconds(window.process.pid), time.monotonic()
-    time.sleep(3.0)
-    busy = (cpu_seconds(window.process.pid) - before) / (time.monotonic() - started)
-    print(f"{kept} characters in the box, idle CPU {busy:.1%}")
-    if busy > IDLE_CPU:
-        raise Failure(f"with the pasted text in the box the program uses {busy:.0%} of a "
-                      f"processor while nothing happens")
-
-    # With the text still in the box, a key in the list moves the row within the bound.
     window.key("shift+Tab")
     expect_focus(window, "focus in the list", "list")
-    with timing_lock.alone():
-        took = window.time_key("Up", 254)
-    print(f"Up in the list answered in {took * 1000:.0f} ms")
-    if took > RESPONSE:
-        raise Failure(f"the window took {took * 1000:.0f} ms to answer a key")
+    window.key("Up")
+    expect_row(window, "row after Up in the list", 254)
     # Tab selects the whole text, and a typed letter replaces it and searches.
     into_box_by_tab(window)
     check("selection after Tab", window.box_selection(), (0, kept))
-    with timing_lock.alone():
-        took = window.time_key("z", 253)
-    print(f"the typed letter replaced the pasted text and selected its row in "
-          f"{took * 1000:.0f} ms")
+    window.key("z")
     wait(window, "the box after the letter", window.box_text, "z")
+    expect_row(window, "row for the letter", 253)
 
 
 def case_close_keys(window, facts, scale):

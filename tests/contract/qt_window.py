@@ -8,7 +8,6 @@ Needs Debian's python3-pyatspi, hence the system /usr/bin/python3.
 
 import re
 import subprocess
-import time
 
 import pyatspi
 from gi.repository import Atspi, GLib
@@ -424,13 +423,6 @@ class Window(x11.PointerAndKeys):
 
     def pasted_length(self, pasted):
         return min(pasted, LINE_EDIT_LIMIT)
-
-    def time_key(self, key, row):
-        """Seconds from sending the key until the row it selects shows as the selected one."""
-        started = time.monotonic()
-        run("xdotool", "key", key)
-        wait_for(f"row after {key}", self.row, row)
-        return time.monotonic() - started
 
     def menus_shown(self):
         return self.window_manager.menus_shown()

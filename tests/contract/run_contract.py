@@ -1,12 +1,12 @@
 # SPDX-License-Identifier: MIT
 """Runs one end-to-end test against one real window, or lists the tests of a window.
 
-Usage: run_contract.py qt TEST --program PATH --failing-program PATH --layout-program PATH
+Usage: run_contract.py qt TEST --program PATH [--failing-program PATH] --layout-program PATH
                        [--table-program PATH] [--links-program PATH] [--scale 1|2|dpi]
                        [--xft-dpi N] [--pixel-ratio N] [--scheme NAME] [--program-arg=ARG...]
                        [--again-with-arguments=ARG...]
        run_contract.py windows TEST --wine-run SCRIPT --wine-dir DIR --program EXE
-                       --failing-program EXE --inspector EXE --layout-program EXE
+                       [--failing-program EXE] --inspector EXE --layout-program EXE
                        [--table-program EXE] [--links-program EXE] [--dpi N] [--scheme NAME]
                        [--program-arg=ARG...] [--again-with-arguments=ARG...]
        run_contract.py --list qt|windows
@@ -33,7 +33,6 @@ import tempfile
 import cases
 import one_window_only
 import schemes
-import timing_lock
 from facts import Facts
 from searches import typed_texts
 from support import TIMEOUT, Failure, check, map_letters, scaled
@@ -138,8 +137,8 @@ def main():
     parser.add_argument("platform", choices=["qt", "windows"])
     parser.add_argument("test", choices=tests)
     parser.add_argument("--program", required=True)
-    parser.add_argument("--failing-program", required=True,
-                        help="the program with one handler that fails")
+    parser.add_argument("--failing-program",
+                        help="the program with one handler that fails, for the error box's case")
     parser.add_argument("--layout-program", required=True)
     parser.add_argument("--table-program")
     parser.add_argument("--links-program")
@@ -164,6 +163,8 @@ def main():
     options = parser.parse_args([*test.options[named.platform], *sys.argv[1:]])
     options.case = test.case
     if test.failing_program:
+        if not options.failing_program:
+            parser.error(f"{named.test} runs against the program given by --failing-program")
         options.program = options.failing_program
     options.pixel_ratio = options.pixel_ratio or (2 if options.scale == "2" else 1)
 
@@ -175,10 +176,9 @@ def main():
                   encoding="utf-8") as display:
             os.environ["DISPLAY"] = display.read().strip()
     map_letters(typed_texts())
-    with timing_lock.held():
-        status = run_case(options, options.program_arg)
-        if status == 0 and options.again_with_arguments:
-            status = run_case(options, options.again_with_arguments)
+    status = run_case(options, options.program_arg)
+    if status == 0 and options.again_with_arguments:
+        status = run_case(options, options.again_with_arguments)
     return status
 
 

@@ -1,7 +1,6 @@
 # SPDX-License-Identifier: MIT
 """What every end-to-end case and driver needs: the failure, the check, the bounded poll."""
 
-import os
 import subprocess
 import time
 
@@ -84,9 +83,3 @@ def read_lines(path):
             return lines.read().splitlines()
     except FileNotFoundError:
         return []
-
-
-def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")

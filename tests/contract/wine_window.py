@@ -310,15 +310,6 @@ class Window(PointerAndKeys):
     def pasted_length(self, pasted):
         return pasted  # the system's edit control keeps all of it
 
-    def time_key(self, key, row):
-        """Seconds from just before the key until the window selects the row, as the inspector
-        sees it by polling the list alone."""
-        check("watching", self.inspector.ask(f"watch {row}"), {"watching": row})
-        run("xdotool", "key", key)
-        answer = self.inspector.answer(f"watch {row}")
-        check(f"row after {key}", answer["row"], row)
-        return answer["ms"] / 1000
-
     def clipboard(self):
         return self.inspector.ask("clipboard")["clipboard"]
 

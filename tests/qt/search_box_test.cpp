@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "allocated_bytes.h"
+#include "common/key_release_search.h"
 #include "common/texts.h"
 #include "common/web_pages.h"
 #include "desktop/qt_translations.h"
@@ -9,6 +11,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTranslator>
@@ -32,8 +35,18 @@ void clearSearchBox() {
 
 class SearchBoxTest : public QObject {
     Q_OBJECT
+    QFont qtFont_; // the application's, before any window was made
+
 private slots:
+    void initTestCase() { qtFont_ = QGuiApplication::font(); }
     void init() { QVERIFY(showMainWindow()); }
+
+    // The box is made while its own font is the application's: afterwards the windows that Qt
+    // makes itself (the error box, the box's menu) show Qt's font as before.
+    void boxLeavesTheApplicationsFontAsItWas() {
+        QCOMPARE(QGuiApplication::font(), qtFont_);
+        QCOMPARE(QGuiApplication::font().resolveMask(), qtFont_.resolveMask());
+    }
 
     // The search's own cases are the code search's table tests; these follow a typed text
     // through the window: letters beyond ASCII, a value, the last row scrolled into view, a miss.
@@ -87,6 +100,47 @@ private slots:
         typeText(QStringLiteral("b")); // nothing goes past the bound
         QCOMPARE(searchBox().text(), longText.left(TEdit::maxTextLength));
         QCOMPARE(list().Row(), 12);
+    }
+
+    // A key release's cost: in a full box it allocates less than a copy of the text would, since
+    // it reads only the start that a search reads, and a change of row is one change of the
+    // list's selection, the new row for the old one. Counted up to the paint that the release
+    // asks for, which is Qt's to do: a line edit lays its whole text out again.
+    void keyReleaseReadsOnlyTheSearchedStartAndChangesTwoRows() {
+        searchBox().setFocus();
+        const auto releaseIn = [](const QString &text) {
+            searchBox().setText(text);
+            QCoreApplication::processEvents();
+            return bytesAllocatedDuring([] { QTest::keyRelease(&searchBox(), Qt::Key_Shift); });
+        };
+        const auto searched = static_cast<qsizetype>(phonatlas::searchedLength(list().Entries()));
+        releaseIn(QString()); // the first release sets up what later ones reuse
+        const std::size_t asLongAsSearched = releaseIn(QString(searched, u'z'));
+        const std::size_t full = releaseIn(QString(TEdit::maxTextLength, u'z'));
+        // The search's own copy of the start, at least, is counted.
+        QVERIFY(asLongAsSearched >= static_cast<std::size_t>(searched));
+        // A copy of the whole text would cost at least a byte per character.
+        QVERIFY2(full < asLongAsSearched + TEdit::maxTextLength,
+                 qPrintable(QStringLiteral("%1 bytes allocated in a full box, %2 in one of %3 "
+                                           "characters")
+                                .arg(full)
+                                .arg(asLongAsSearched)
+                                .arg(searched)));
+
+        const auto rows = [](const QItemSelection &selection) {
+            QSet<int> rows;
+            for (const QModelIndex &index : selection.indexes()) {
+                rows.insert(index.row() + 1);
+            }
+            return rows;
+        };
+        list().SelectRow(1);
+        QSignalSpy selections(list().selectionModel(), &QItemSelectionModel::selectionChanged);
+        releaseIn(QStringLiteral("Zim"));
+        QCOMPARE(list().Row(), 255);
+        QCOMPARE(selections.count(), 1);
+        QCOMPARE(rows(selections[0][0].value<QItemSelection>()), QSet<int>{255});
+        QCOMPARE(rows(selections[0][1].value<QItemSelection>()), QSet<int>{1});
     }
 
     void burstIntoALongTextIsInsertedInOneStep() {

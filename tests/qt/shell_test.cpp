@@ -59,20 +59,25 @@ struct ShownBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextFormat format = Qt::AutoText;
+    const QWidget *owner = nullptr;
 };
 
-// Closes every error box that appears while `action` runs, and tells what each showed.
+std::vector<ShownBox> *recordedBoxes = nullptr;
+
+void recordBox(QMessageBox &box) {
+    recordedBoxes->push_back(
+        {box.windowTitle(), box.text(), box.icon(), box.textFormat(), box.parentWidget()});
+}
+
+// Tells what each error box that the program showed while `action` ran said. Each is read when
+// the program runs it, on this thread, and goes at once instead of waiting for the user.
 std::vector<ShownBox> boxesShownDuring(const std::function<void()> &action) {
     std::vector<ShownBox> shown;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            shown.push_back({box->windowTitle(), box->text(), box->icon(), box->textFormat()});
-            box->accept();
-        }
-    });
-    closer.start(10);
+    recordedBoxes = &shown;
+    const ErrorBoxRun programs = replaceErrorBoxRun(recordBox);
     action();
+    replaceErrorBoxRun(programs);
+    recordedBoxes = nullptr;
     return shown;
 }
 
@@ -83,10 +88,7 @@ std::vector<ShownBox> boxesShownWhenAKeyReleaseThrows(Thrower thrower) {
     searchBox().setFocus();
     ThrowOnKeyRelease throwing(std::move(thrower));
     searchBox().installEventFilter(&throwing);
-    auto boxes = boxesShownDuring([] {
-        typeText(QStringLiteral("Z"));
-        QTest::qWait(50); // time for a box to appear, where one should not
-    });
+    auto boxes = boxesShownDuring([] { typeText(QStringLiteral("Z")); });
     searchBox().removeEventFilter(&throwing);
     return boxes;
 }
@@ -232,12 +234,11 @@ private slots:
             QCOMPARE(box.title, QStringLiteral("shell_test"));
             QCOMPARE(box.icon, QMessageBox::Critical);
             QCOMPARE(box.format, Qt::PlainText);
+            QVERIFY(box.owner == Form1); // the shown window's box
         }
         QCOMPARE(texts, shown);
 
         // The window still works: the next key release searches.
-        Form1->activateWindow(); // offscreen, nothing hands the activation back after the box
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
         typeText(QStringLiteral("i"));
         QCOMPARE(searchBox().text(), QStringLiteral("Zi"));
         QCOMPARE(list().Row(), 255);
@@ -249,6 +250,7 @@ private slots:
             boxesShownDuring([&] { static_cast<TApplication *>(qApp)->CreateForm(form); });
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].text, QStringLiteral("The table is missing."));
+        QCOMPARE(boxes[0].owner, nullptr); // no window shown yet to belong to
         QVERIFY(form != nullptr);
         QVERIFY(!form->isVisible()); // shown later, by the event loop
     }

@@ -3,8 +3,8 @@
 
 Usage: installer_test.py CASE --architecture win64|win32 --wine-run SCRIPT --wine-dir DIR
                          --installer EXE --version V --upgrade-installer EXE --upgrade-version V2
-                         --program EXE --inspector EXE --registry-keys EXE --maker NAME
-                         --credit-caption TEXT
+                         --program EXE --inspector EXE --registry-keys EXE --stand-in EXE
+                         --installer-texts NSH --maker NAME --credit-caption TEXT
                          [--other-installer EXE --other-architecture win32|win64]
 
 Runs in its own Wine session (tests/wine/), a WoW64 prefix as on 64-bit Windows: both Program
@@ -15,10 +15,17 @@ Files folders and both registry views. The cases:
               runs (the installer closes it), try the older version again (refused, exit code 3,
               nothing changed), then uninstall while the program runs. Then into a folder the
               user chose (/D=...), which the upgrade keeps.
+  replaced_uninstaller  into C:\Tools\Phonatlas, a folder that users other than administrators
+              may change on Windows, whose Uninstall.exe someone then replaces with a program of
+              their own (the stand-in, which leaves a marker when it runs): installing the same
+              version again, and then the newer one, never runs it.
   interactive the installer's questions as a user meets them, answered through their buttons:
-              none for an upgrade, one before a downgrade, one while Phonatlas runs.
-  other_architecture  the other architecture's installer first, then this one over it: one
-              copy, one shortcut, one uninstall entry.
+              one for a file it cannot write, none for an upgrade, one before a downgrade, one
+              while Phonatlas runs.
+  language    the wizard and a question in German, under a German locale: NSIS's own texts for
+              its pages and buttons, the installer's own text for its question.
+  other_architecture  the other architecture's installer first, then this one over it, which
+              says that it will replace it (No leaves it): one copy, one shortcut, one entry.
 Each round ends by comparing the prefix's files and registry keys with what they were before it.
 Every wait is a bounded poll.
 """
@@ -27,6 +34,7 @@ import argparse
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -34,6 +42,8 @@ import time
 
 TIMEOUT = 60.0  # seconds for any one installer, uninstaller or program to do its work
 BOX_STAYS = 1.0  # seconds a message box stays unchanged before it is taken for a question
+# NSIS's own texts of each language, as Debian's nsis installs them.
+NSIS_LANGUAGES = "/usr/share/nsis/Contrib/Language files"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 START_MENU = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs"
 SHORTCUT = START_MENU + r"\Phonatlas.lnk"
@@ -46,6 +56,10 @@ REGISTRY_VIEWS = {"win64": "64", "win32": "32"}
 # /S, or answered No), a running Phonatlas that was not closed.
 DOWNGRADE_REFUSED = 3
 PHONATLAS_RUNNING = 4
+# NSIS's own codes for an installer that the user cancelled, and for one that stopped.
+CANCELLED, STOPPED = 1, 2
+# What an installation puts into its folder.
+INSTALLED_FILES = ["LICENSE.txt", "Phonatlas.exe", "THIRD-PARTY-NOTICES.txt", "Uninstall.exe"]
 CHOSEN_PARENT = r"C:\Tools"
 CHOSEN_FOLDER = CHOSEN_PARENT + r"\Phonatlas"
 # Left by any NSIS uninstaller: it runs from a copy in the temporary folder, which Windows
@@ -210,7 +224,7 @@ class Installation:
         where given, is the .exe it must hold byte for byte. Exporting the registry to compare
         every key takes seconds, so only when `all_keys`."""
         wine = self.wine
-        installed = below(wine, self.folder, ["Phonatlas.exe", "Uninstall.exe"])
+        installed = below(wine, self.folder, INSTALLED_FILES)
         check("files added to drive C:", sorted(wine.files() - baseline["files"]),
               sorted(installed | {relative(wine, SHORTCUT)}))
         if program:
@@ -239,7 +253,7 @@ class Installation:
         kind, size = entry.get("EstimatedSize", (None, "0"))
         check("uninstall entry's EstimatedSize type", kind, "REG_DWORD")
         total = sum(os.path.getsize(wine.unix_path(self.folder + "\\" + name))
-                    for name in ("Phonatlas.exe", "Uninstall.exe"))
+                    for name in INSTALLED_FILES)
         if not total // 1024 <= int(size, 16) <= total // 1024 + 2:
             raise Failure(f"EstimatedSize {int(size, 16)} KiB for {total} bytes installed")
 
@@ -357,15 +371,35 @@ def case_silent(wine, options):
     keys = check_nothing_left(wine, baseline)
 
     # A folder the user chose, in a parent folder that was there before.
-    chosen_parent = r"C:\Tools"
-    os.makedirs(wine.unix_path(chosen_parent), exist_ok=True)
+    os.makedirs(wine.unix_path(CHOSEN_PARENT), exist_ok=True)
     print("into a chosen folder")
     baseline = {"files": wine.files(), "keys": keys}
-    installation = Installation(wine, options, options.architecture, chosen_parent + r"\Phonatlas")
+    installation = Installation(wine, options, options.architecture, CHOSEN_FOLDER)
     install(wine, options.installer, installation.folder)
     installation.check(baseline, options.version, options.program, all_keys=True)
     install(wine, options.upgrade_installer)
     installation.check(baseline, options.upgrade_version)
+    installation.uninstall()
+    check_nothing_left(wine, baseline)
+
+
+def case_replaced_uninstaller(wine, options):
+    os.makedirs(wine.unix_path(CHOSEN_PARENT), exist_ok=True)
+    baseline = {"files": wine.files(), "keys": wine.registry_keys()}
+    installation = Installation(wine, options, options.architecture, CHOSEN_FOLDER)
+    install(wine, options.installer, installation.folder)
+    uninstaller = wine.unix_path(installation.folder + r"\Uninstall.exe")
+    marker = uninstaller + ".ran"
+    for installer, version in ((options.installer, options.version),
+                               (options.upgrade_installer, options.upgrade_version)):
+        shutil.copyfile(options.stand_in, uninstaller)
+        install(wine, installer)
+        check(f"the replaced uninstaller ran under {os.path.basename(installer)}",
+              os.path.exists(marker), False)
+        with open(uninstaller, "rb") as installed, open(options.stand_in, "rb") as stand_in:
+            if installed.read() == stand_in.read():
+                raise Failure("the replaced uninstaller was left in place")
+        installation.check(baseline, version)
     installation.uninstall()
     check_nothing_left(wine, baseline)
 
@@ -379,28 +413,74 @@ def case_other_architecture(wine, options):
     other = Installation(wine, options, options.other_architecture)
     install(wine, options.other_installer)
     other.check(baseline, options.version, all_keys=True)
-    # This architecture over the other: the other's folder, shortcut and entry are gone.
+    # This architecture over the other says so first; No leaves the other as it was.
+    bits = {"win64": "64", "win32": "32"}
+    question = installer_text(options, "PhonatlasOtherArchitecture", r0=options.version,
+                              r1=other.folder, bits=bits[options.architecture],
+                              other_bits=bits[options.other_architecture])
+    before = wine.files()
+    wizard = Wizard(wine, options, options.installer)
+    wizard.answer_box(question, "No")
+    wizard.end(CANCELLED)
+    check("files changed by a refused replacement", wine.files() ^ before, set())
+    other.check(baseline, options.version)
+    # Yes: the other's folder, shortcut and entry are gone.
+    wizard = Wizard(wine, options, options.installer)
+    wizard.answer_box(question, "Yes")
+    wizard.through_the_wizard()
+    wizard.end(0)
     installation = Installation(wine, options, options.architecture)
-    install(wine, options.installer)
     installation.check(baseline, options.version, options.program, all_keys=True)
     installation.uninstall()
     check_nothing_left(wine, baseline)
     return 0
 
 
+def nsis_texts(language):
+    """NSIS's own texts of a language: its buttons ("^NextBtn" in its language file, without the
+    & marks) and the Modern UI's page texts ("MUI_TEXT_DIRECTORY_TITLE")."""
+    texts = {}
+    with open(os.path.join(NSIS_LANGUAGES, language + ".nlf"), encoding="utf-8-sig") as nlf:
+        lines = nlf.read().splitlines()
+    for name, value in zip(lines, lines[1:]):
+        if name.startswith("# ^"):
+            texts[name[2:]] = value.replace("&", "")
+    with open(os.path.join(NSIS_LANGUAGES, language + ".nsh"), encoding="utf-8-sig") as nsh:
+        texts.update(re.findall(r'\$\{LangFileString\} (\w+) "(.*)"', nsh.read()))
+    return texts
+
+
+def installer_text(options, name, language="ENGLISH", r0="", r1="", bits="", other_bits=""):
+    """The installer's own text of that name and language (installer_texts.nsh), as it shows it
+    with r0 and r1 in $0 and $1."""
+    with open(options.installer_texts, encoding="utf-8-sig") as texts:
+        text = re.search(rf'^LangString {re.escape(name)} \$\{{LANG_{language}\}} "(.*)"$',
+                         texts.read(), re.M).group(1)
+    for variable, value in (("${VERSION}", options.version), ("${OTHER_BITS}", other_bits),
+                            ("${BITS}", bits), ("$0", r0), ("$1", r1), ("$\\r", "\r"),
+                            ("$\\n", "\n")):
+        text = text.replace(variable, value)
+    return text
+
+
 class Wizard:
     """An installer run as a user runs it, without /S: its wizard pages and message boxes, read
-    and answered through the inspector's `dialogs` and `press` (by a button's text)."""
+    and answered through the inspector's `dialogs` and `press` (by a button's text), in the
+    language of NSIS's language file named. No page may show NSIS's own name."""
 
-    def __init__(self, wine, options, installer):
+    def __init__(self, wine, options, installer, language="English", environment=None):
         self.name = os.path.basename(installer)
+        self.buttons = nsis_texts(language)
+        self.pages = {self.buttons[name] for name in ("^NextBtn", "^InstallBtn", "^CloseBtn")}
         self.process = wine.start(installer, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
+                                  stderr=subprocess.DEVNULL, env=environment)
         self.inspector = Inspector(wine, options)
+        self.page_texts = set()  # every text that a page showed
 
-    def next_dialog(self):
-        """The next wizard page or message box that waits for the user, as (kind, texts,
-        buttons), or None once the installer has ended."""
+    def next_dialog(self, *page_buttons):
+        """The next wizard page (one with a button that goes on, or with one of page_buttons)
+        or message box that waits for the user, as (kind, texts, buttons), or None once the
+        installer has ended."""
         deadline = time.monotonic() + TIMEOUT
         box, box_since = None, 0.0  # what looks like a message box, and since when
         while self.process.poll() is None:
@@ -412,7 +492,11 @@ class Wizard:
                 # nor a button to press, and a message box may show its buttons before its text:
                 # that is no question yet.
                 if dialog["page"]:
-                    if set(buttons) & {"Next >", "Install", "Finish"}:
+                    if set(buttons) & (self.pages | set(page_buttons)):
+                        branded = [text for text in dialog["texts"] if "Nullsoft" in text]
+                        if branded:
+                            raise Failure(f"{self.name} shows {branded!r}")
+                        self.page_texts.update(dialog["texts"])
                         return "wizard", dialog["texts"], buttons
                 elif buttons and dialog["texts"]:
                     seen = ("box", dialog["texts"], buttons)
@@ -434,25 +518,48 @@ class Wizard:
         self.inspector.ask(f"press {text}")
         time.sleep(0.5)  # the page or box changes before the next read
 
-    def through_the_wizard(self):
-        """Goes through every page with its default button; fails on any message box."""
+    def next_page(self, buttons):
+        """The button that takes the wizard on: Close, Install or Next, in its language; None
+        where there is none."""
+        return next((self.buttons[name] for name in ("^CloseBtn", "^InstallBtn", "^NextBtn")
+                     if self.buttons[name] in buttons), None)
+
+    def through_the_wizard(self, expected_texts=()):
+        """Goes through every page with its default button; fails on any message box. Each of
+        the expected texts must have been on some page by the end."""
         while (dialog := self.next_dialog()) is not None:
             kind, texts, buttons = dialog
             if kind == "box":
                 raise Failure(f"{self.name} asked: {texts!r} {buttons!r}")
-            self.press(next(b for b in ("Finish", "Install", "Next >") if b in buttons), texts)
+            self.press(self.next_page(buttons), texts)
+        missing = set(expected_texts) - self.page_texts
+        if missing:
+            raise Failure(f"{self.name} showed none of {sorted(missing)!r} on its pages")
 
     def answer_box(self, expected_text, button):
         """Passes the wizard's pages until a message box; checks its text and presses `button`."""
         while (dialog := self.next_dialog()) is not None:
             kind, texts, buttons = dialog
             if kind == "box":
-                if not any(expected_text in text for text in texts):
+                expected = expected_text.replace("\r\n", "\n")
+                if not any(expected in text.replace("\r\n", "\n") for text in texts):
                     raise Failure(f"{self.name} asked {texts!r}, not {expected_text!r}")
                 self.press(button, texts)
                 return
-            self.press(next(b for b in ("Install", "Next >") if b in buttons), texts)
+            self.press(self.next_page(buttons), texts)
         raise Failure(f"{self.name} ended without asking {expected_text!r}")
+
+    def close_stopped(self):
+        """Closes the wizard of an installation that stopped: its last page holds Cancel
+        alone."""
+        cancel = self.buttons["^CancelBtn"]
+        while (dialog := self.next_dialog(cancel)) is not None:
+            kind, texts, buttons = dialog
+            if kind == "box" or self.next_page(buttons):
+                raise Failure(f"{self.name} went on after it stopped: {texts!r} {buttons!r}")
+            self.press(cancel, texts)
+            return
+        raise Failure(f"{self.name} ended before its last page")
 
     def end(self, expected_status):
         try:
@@ -465,6 +572,20 @@ class Wizard:
 def case_interactive(wine, options):
     baseline = {"files": wine.files(), "keys": wine.registry_keys()}
     installation = Installation(wine, options, options.architecture)
+    # A file that cannot be written, as a folder stands in its way: the installer says so in its
+    # own words, naming none of the system's buttons; Cancel stops it, and it takes away the
+    # files it had written before.
+    program = installation.folder + r"\Phonatlas.exe"
+    os.makedirs(wine.unix_path(program))
+    wizard = Wizard(wine, options, options.installer)
+    wizard.answer_box(installer_text(options, "^FileError_NoIgnore", r0=program), "Cancel")
+    wizard.close_stopped()
+    wizard.end(STOPPED)
+    check("what the stopped installation left in its folder",
+          os.listdir(wine.unix_path(installation.folder)), ["Phonatlas.exe"])
+    os.rmdir(wine.unix_path(program))
+    os.rmdir(wine.unix_path(installation.folder))
+    check_nothing_left(wine, baseline)
     install(wine, options.installer)
     # An upgrade: the wizard's pages only, no question about the installed version.
     wizard = Wizard(wine, options, options.upgrade_installer)
@@ -473,12 +594,13 @@ def case_interactive(wine, options):
     installation.check(baseline, options.upgrade_version)
     # A downgrade asks first: No leaves the newer version as it was, Yes replaces it.
     before = wine.files()
+    newer = installer_text(options, "PhonatlasNewer", r0=options.upgrade_version)
     wizard = Wizard(wine, options, options.installer)
-    wizard.answer_box(f"Phonatlas {options.upgrade_version} is installed, which is newer", "No")
+    wizard.answer_box(newer, "No")
     wizard.end(DOWNGRADE_REFUSED)
     check("files changed by a refused downgrade", wine.files() ^ before, set())
     wizard = Wizard(wine, options, options.installer)
-    wizard.answer_box("Replace it with the older version?", "Yes")
+    wizard.answer_box(newer, "Yes")
     wizard.through_the_wizard()
     wizard.end(0)
     installation.check(baseline, options.version, options.program)
@@ -486,9 +608,10 @@ def case_interactive(wine, options):
     # it changes anything, and the program runs on.
     start_from_start_menu(wine, options, installation)
     before = wine.files()
+    running = installer_text(options, "PhonatlasRunning")
     wizard = Wizard(wine, options, options.installer)
-    wizard.answer_box("Phonatlas is running", "Retry")
-    wizard.answer_box("Phonatlas is running", "Cancel")
+    wizard.answer_box(running, "Retry")
+    wizard.answer_box(running, "Cancel")
     wizard.end(PHONATLAS_RUNNING)
     check("files changed by a cancelled installation", wine.files() ^ before, set())
     check("programs running after Cancel", len(installation.program_processes()), 1)
@@ -497,8 +620,41 @@ def case_interactive(wine, options):
     check_nothing_left(wine, baseline)
 
 
+def case_language(wine, options):
+    with tempfile.TemporaryDirectory() as locales:
+        made = subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8",
+                               os.path.join(locales, "de_DE.UTF-8")],
+                              capture_output=True, text=True, timeout=TIMEOUT)
+        if made.returncode != 0:
+            raise Failure(f"localedef could not make the German locale: {made.stderr}")
+        german = dict(os.environ, LOCPATH=locales, LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8")
+        # Wine records the fonts of a locale in the registry of a program's architecture when
+        # the first program of that architecture runs in it; that is not the installer's doing.
+        subprocess.run(wine.command(options.registry_keys, r"HKCU\Software"), env=german,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=TIMEOUT)
+        baseline = {"files": wine.files(), "keys": wine.registry_keys()}
+        installation = Installation(wine, options, options.architecture)
+        install(wine, options.installer)
+        start_from_start_menu(wine, options, installation)
+        # Asked in German to close the program, with the system's own buttons; Retry (by its
+        # id) once the program has gone goes on to the wizard's pages, in German too.
+        wizard = Wizard(wine, options, options.installer, "German", german)
+        wizard.answer_box(installer_text(options, "PhonatlasRunning", "GERMAN"), "#4")
+        for pid in installation.program_processes():
+            os.kill(pid, 9)
+        texts = nsis_texts("German")
+        wizard.through_the_wizard([texts["MUI_TEXT_DIRECTORY_TITLE"],
+                                   texts["MUI_TEXT_FINISH_TITLE"]])
+        wizard.end(0)
+    installation.check(baseline, options.version, options.program)
+    installation.uninstall()
+    check_nothing_left(wine, baseline)
+
+
 SKIPPED = 77
-CASES = {"silent": case_silent, "interactive": case_interactive,
+CASES = {"silent": case_silent, "replaced_uninstaller": case_replaced_uninstaller,
+         "interactive": case_interactive, "language": case_language,
          "other_architecture": case_other_architecture}
 
 
@@ -507,8 +663,8 @@ def main():
     parser.add_argument("case", choices=sorted(CASES))
     parser.add_argument("--architecture", required=True, choices=sorted(DEFAULT_FOLDERS))
     for option in ("wine-run", "wine-dir", "installer", "version", "upgrade-installer",
-                   "upgrade-version", "program", "inspector", "registry-keys", "maker",
-                   "credit-caption"):
+                   "upgrade-version", "program", "inspector", "registry-keys", "stand-in",
+                   "installer-texts", "maker", "credit-caption"):
         parser.add_argument("--" + option, required=True)
     parser.add_argument("--other-installer")
     parser.add_argument("--other-architecture", choices=sorted(DEFAULT_FOLDERS))

@@ -3,16 +3,18 @@
 
 #include <windows.h>
 
-#include <atomic>
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-// Presses the boxes that the window shows from another thread, keeping what each said and telling
-// `seen` of each before pressing it.
+// Presses each box that this thread shows while the watcher lives, keeping what each said and
+// telling `seen` of each before pressing it. A hook on this thread hears each box as soon as it
+// has set its caption, text and icon, inside the call that shows it, so every box is recorded by
+// the time that call returns. The hook is on the box's WM_INITDIALOG: Wine activates a box that
+// has no owner before it sets its text, so that the activation a CBT hook hears, as Wine's own
+// message box tests use, can come too early.
 class BoxWatcher {
 public:
     struct Box {
@@ -22,69 +24,57 @@ public:
     };
 
     explicit BoxWatcher(std::function<void(const Box &)> seen = {})
-        : seen_(std::move(seen)), thread_([this] { watch(); }) {}
+        : seen_(std::move(seen)), previous_(std::exchange(current, this)),
+          hook_(SetWindowsHookExW(WH_CALLWNDPROCRET, onReturn, nullptr, GetCurrentThreadId())) {}
     ~BoxWatcher() {
-        stop_ = true;
-        thread_.join();
+        UnhookWindowsHookEx(hook_);
+        current = previous_;
     }
-    std::vector<Box> boxes() {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        return boxes_;
-    }
+    BoxWatcher(const BoxWatcher &) = delete;
+    BoxWatcher &operator=(const BoxWatcher &) = delete;
+
+    const std::vector<Box> &boxes() const { return boxes_; }
 
 private:
-    // A dialog box of this process on the screen: the error box.
-    static BOOL CALLBACK findBox(HWND window, LPARAM result) {
-        wchar_t name[16] = {};
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        GetClassNameW(window, name, 16);
-        if (process == GetCurrentProcessId() && IsWindowVisible(window) &&
-            std::wstring(name) == L"#32770") {
-            *reinterpret_cast<HWND *>(result) = window;
-            return FALSE;
+    static LRESULT CALLBACK onReturn(int code, WPARAM wParam, LPARAM lParam) {
+        const auto &returned = *reinterpret_cast<const CWPRETSTRUCT *>(lParam);
+        if (code == HC_ACTION && current && returned.message == WM_INITDIALOG) {
+            current->shown(returned.hwnd);
         }
-        return TRUE;
-    }
-    static HWND shownBox() {
-        HWND found = nullptr;
-        EnumWindows(findBox, reinterpret_cast<LPARAM>(&found));
-        return found;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
     }
 
-    void watch() {
-        while (!stop_) {
-            HWND box = shownBox();
-            if (box) {
-                wchar_t caption[256] = {};
-                wchar_t text[1024] = {};
-                GetWindowTextW(box, caption, 256);
-                GetDlgItemTextW(box, 0xFFFF, text, 1024);
-                bool errorIcon = false;
-                for (HWND child = GetWindow(box, GW_CHILD); child;
-                     child = GetWindow(child, GW_HWNDNEXT)) {
-                    if (reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == error_) {
-                        errorIcon = true;
-                    }
-                }
-                boxes_.push_back({caption, text, errorIcon});
-                if (seen_) {
-                    seen_(boxes_.back());
-                }
-                SendMessageW(box, WM_COMMAND, IDOK, 0);
-                while (IsWindow(box)) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                }
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // A dialog box that has just set itself up, its caption, text and icon included.
+    void shown(HWND window) {
+        wchar_t name[16] = {};
+        GetClassNameW(window, name, 16);
+        if (std::wstring_view(name) != L"#32770") {
+            return;
         }
+        wchar_t caption[256] = {};
+        wchar_t text[1024] = {};
+        GetWindowTextW(window, caption, 256);
+        GetDlgItemTextW(window, 0xFFFF, text, 1024);
+        bool errorIcon = false;
+        for (HWND child = GetWindow(window, GW_CHILD); child;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            if (reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == error_) {
+                errorIcon = true;
+            }
+        }
+        boxes_.push_back({caption, text, errorIcon});
+        if (seen_) {
+            seen_(boxes_.back());
+        }
+        // Posted: the box's own loop takes it once it runs, as it takes a click on OK.
+        PostMessageW(window, WM_COMMAND, IDOK, 0);
     }
+
+    static inline thread_local BoxWatcher *current = nullptr;
 
     std::vector<Box> boxes_;
-    // Loaded here, before the window can show a box: Wine can hand two threads that load a
-    // shared icon at the same moment two different handles for it.
     const HICON error_ = LoadIconW(nullptr, IDI_ERROR);
     std::function<void(const Box &)> seen_;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
+    BoxWatcher *previous_;
+    HHOOK hook_;
 };

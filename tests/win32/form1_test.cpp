@@ -5,7 +5,9 @@
 #include "application.h"
 #include "box_watcher.h"
 #include "common/exceptions.h"
+#include "common/key_release_search.h"
 #include "form1.h"
+#include "sent_messages.h"
 
 #include <windows.h>
 
@@ -220,6 +222,45 @@ TEST_F(Form1Test, KeyReleaseSearchesOnceWhateverTheKey) {
     form().Edit1.SetText(L"Zx");
     releaseKey(box(), 'X');
     EXPECT_EQ(form().ValueListEditor1.Row(), 239) << "no match leaves the row";
+}
+
+// A key release's cost, as the messages it sends: it asks the box for the start that a search
+// reads and no more, however long the text (a million characters here, as after a large paste),
+// and a change of row changes the state of two rows, the old one and the new one.
+TEST_F(Form1Test, KeyReleaseReadsOnlyTheSearchedStartAndChangesTwoRows) {
+    const std::size_t searched = phonatlas::searchedLength(form().ValueListEditor1.Entries());
+    const SentMessage readsTheStart{WM_GETTEXT, searched + 1};
+    const auto stateOf = [](int row, UINT state) {
+        return SentMessage{LVM_SETITEMSTATE, static_cast<WPARAM>(row - 1), state,
+                           LVIS_SELECTED | LVIS_FOCUSED};
+    };
+    std::wstring pasted;
+    while (pasted.size() < 1'000'000) {
+        pasted += L"Zimbabwe=+263 ";
+    }
+    const struct {
+        const char *why;
+        std::wstring text;
+        int row;
+        std::vector<SentMessage> rowChanges;
+    } cases[] = {
+        {"a new row", L"Zim", 255, {stateOf(1, 0), stateOf(255, LVIS_SELECTED | LVIS_FOCUSED)}},
+        {"a million characters, no match", pasted, 255, {}},
+        {"the current row again", L"Zimbabwe", 255, {}},
+        {"another row", L"+44", 239, {stateOf(255, 0), stateOf(239, LVIS_SELECTED | LVIS_FOCUSED)}},
+    };
+    SetFocus(box());
+    SentMessages boxReads(box(), {WM_GETTEXT, WM_GETTEXTLENGTH});
+    SentMessages rowChanges(list(), {LVM_SETITEMSTATE, LVM_SETITEMW});
+    for (const auto &test : cases) {
+        form().Edit1.SetText(test.text);
+        boxReads.taken();
+        rowChanges.taken();
+        releaseKey(box(), VK_RIGHT);
+        EXPECT_EQ(boxReads.taken(), std::vector{readsTheStart}) << test.why;
+        EXPECT_EQ(rowChanges.taken(), test.rowChanges) << test.why;
+        EXPECT_EQ(form().ValueListEditor1.Row(), test.row) << test.why;
+    }
 }
 
 TEST_F(Form1Test, SelectRowIsANoOpOnTheCurrentRowAndOtherwiseScrollsLeast) {

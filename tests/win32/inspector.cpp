@@ -7,8 +7,6 @@
 //   state     the window, the search box, the list, the picture, the links and the focus
 //   rows      the title row and every row's two cells, as the list holds them
 //   row N     the two cells of row N (1 for the first entry)
-//   watch N   answers at once, then again when row N is the selected one (or after 10 s), with
-//             the milliseconds it took
 //   zero H    the height of the text "0" in Tahoma at H pixels, as this system draws it
 //   acp       the ANSI code page this system runs with
 //   close     asks the main window to close (WM_CLOSE), as its close button does
@@ -32,7 +30,8 @@
 //   dialogs   the dialogs shown (an installer's wizard, message boxes): each one's caption, its
 //             texts, its buttons, and whether it holds a page of its own, as a wizard does
 //   press T   presses the shown, enabled button with the text T (without its & marks) in a
-//             dialog, as a click does: its dialog gets the button's command
+//             dialog, as a click does: its dialog gets the button's command. #N instead of T
+//             names the button by its control id (IDRETRY is 4), whatever language it is in
 //   move X Y  moves the main window's top-left corner to that place on the screen
 //   errorbox  the main window's frame and whether it takes input, and the message box shown, or
 //             null: its frame, whether the main window owns it, whether it stands above the main
@@ -53,12 +52,21 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 namespace {
 
 HWND mainWindow = nullptr;
+
+std::wstring fromUtf8(std::string_view text) {
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(static_cast<std::size_t>(
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                            static_cast<int>(wide.size()))));
+    return wide;
+}
 
 std::string json(std::wstring_view text) {
     std::string out = "\"";
@@ -476,25 +484,6 @@ std::string row(int number) {
            json(cellText(list, buffer, number - 1, 1)) + "]}";
 }
 
-// Polls only the one message that tells the selected row, so that the answer comes as soon as
-// the window has answered.
-std::string watch(int number) {
-    requireWindow();
-    HWND list = childOfClass(WC_LISTVIEWW);
-    std::cout << "{\"watching\":" << number << '}' << std::endl;
-    const ULONGLONG start = GetTickCount64();
-    LRESULT selected = -1;
-    while (GetTickCount64() - start < 10000) {
-        selected = SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) + 1;
-        if (selected == number) {
-            break;
-        }
-        Sleep(1);
-    }
-    return "{\"row\":" + std::to_string(selected) +
-           ",\"ms\":" + std::to_string(GetTickCount64() - start) + "}";
-}
-
 std::string zeroHeight(int pixels) {
     HDC screen = GetDC(nullptr);
     HFONT font = CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
@@ -823,10 +812,13 @@ std::string dialogs() {
 // The dialog that holds the button gets its command, as when the user clicks it; posted, so
 // that a dialog that ends on it does not hold up the inspector.
 std::string press(const std::wstring &text) {
+    const bool byId = text.starts_with(L'#');
+    const int id = byId ? std::stoi(text.substr(1)) : 0;
     for (HWND dialog : shownDialogs()) {
         for (HWND control : shownControls(dialog)) {
             if (className(control) == L"Button" && IsWindowEnabled(control) &&
-                withoutMnemonics(windowText(control)) == text) {
+                (byId ? GetDlgCtrlID(control) == id
+                      : withoutMnemonics(windowText(control)) == text)) {
                 PostMessageW(GetParent(control), WM_COMMAND,
                              MAKEWPARAM(GetDlgCtrlID(control), BN_CLICKED),
                              reinterpret_cast<LPARAM>(control));
@@ -899,10 +891,6 @@ int main() {
                 int number = 0;
                 command >> number;
                 answer = row(number);
-            } else if (verb == "watch") {
-                int number = 0;
-                command >> number;
-                answer = watch(number);
             } else if (verb == "zero") {
                 int pixels = 0;
                 command >> pixels;
@@ -912,7 +900,7 @@ int main() {
             } else if (verb == "press") {
                 std::string text;
                 std::getline(command >> std::ws, text);
-                answer = press(std::wstring(text.begin(), text.end()));
+                answer = press(fromUtf8(text));
             } else if (verb == "move") {
                 int x = 0;
                 int y = 0;

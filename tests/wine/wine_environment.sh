@@ -12,8 +12,12 @@ export PHONATLAS_WINESERVER=/usr/lib/wine/wineserver
 phonatlas_wine_dir="$(realpath -m "$1")"
 export WINEPREFIX="$phonatlas_wine_dir/prefix"
 export WINEDEBUG=-all
-# No download of Mono or Gecko, and no desktop menu entries written outside the prefix.
+# No download of Mono or Gecko, and no desktop menu entries written outside the prefix; then
+# the caller's own, as a test that prefers native DLLs asks for.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+if [ -n "${PHONATLAS_WINEDLLOVERRIDES:-}" ]; then
+    WINEDLLOVERRIDES="$WINEDLLOVERRIDES;$PHONATLAS_WINEDLLOVERRIDES"
+fi
 if [ -s "$phonatlas_wine_dir/display" ]; then
     DISPLAY="$(cat "$phonatlas_wine_dir/display")"
     export DISPLAY

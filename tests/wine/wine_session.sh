@@ -15,13 +15,6 @@
 # Where Xvfb cannot start, as in some containers, start exits 77 (CTest: skipped).
 set -uo pipefail
 
-# Beside a case that times the window's answers, a session starts and stops only while no case
-# times a key (tests/contract/timing_lock.py). flock holds the lock itself (-o): the servers that
-# the session leaves running keep nothing of it.
-if [ -n "${PHONATLAS_TIMING_LOCK:-}" ] && [ -z "${PHONATLAS_TIMING_LOCK_SHARED:-}" ]; then
-    PHONATLAS_TIMING_LOCK_SHARED=yes exec flock -o -s "$PHONATLAS_TIMING_LOCK" "$0" "$@"
-fi
-
 action="$1"
 wine_dir="$2"
 template_dir=""
