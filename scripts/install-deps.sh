@@ -2,26 +2,29 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that the jobs named need, and only those. Safe to run again: it
 # asks apt only for what is missing. Runs apt-get as root, or through sudo.
-#   install-deps.sh JOB...   window, screenshot, test, fuzz, windows, reproducibility, or all
+#   install-deps.sh JOB...   window, screenshot, test, fuzz, windows, reproducibility, fresh, or
+#                            all
 set -euo pipefail
 
 # The packages of each job.
 declare -A job_packages=(
-    # Building and opening the Linux window, with a sans-serif font where Tahoma is absent.
+    # Building and opening the Linux window, with Debian's build flags (dpkg-buildflags) and a
+    # sans-serif font where Tahoma is absent.
     [window]="cmake ninja-build g++ pkg-config libxcb1-dev libxcb-xkb-dev qt6-base-dev
-              qt6-base-dev-tools fonts-dejavu-core"
+              qt6-base-dev-tools dpkg-dev fonts-dejavu-core"
     # Showing the window where there is no display: a virtual X server and a screenshot of it.
     [screenshot]="xvfb xauth xdotool imagemagick"
     # The Linux tests: GoogleTest and Google Benchmark; the end-to-end tests' virtual X server,
     # input, clipboard, session bus and screen reader's view; a real window manager; Wayland (a
     # compositor and Qt's Wayland platform); Qt's own translations; a real screen reader (Orca,
     # about 65 packages);
-    # the install and package checks (desktop entry, AppStream, .deb, Windows icons and
-    # resources).
+    # the install and package checks (desktop entry, AppStream, the .deb made as the downloads
+    # are and held to lintian, Windows icons and resources).
     [test]="libgtest-dev libgmock-dev libbenchmark-dev
             xvfb xdotool xclip x11-xserver-utils x11-utils dbus at-spi2-core python3-pyatspi
             imagemagick openbox weston qt6-wayland qt6-translations-l10n orca
-            desktop-file-utils appstream dpkg-dev file icoutils binutils-mingw-w64-x86-64"
+            desktop-file-utils appstream dpkg-dev file strip-nondeterminism lintian icoutils
+            binutils-mingw-w64-x86-64"
     # Fuzzing the search with libFuzzer under the sanitizers.
     [fuzz]="cmake ninja-build clang libclang-rt-14-dev"
     # The Windows program: MinGW-w64 cross compilers and binutils for x86-64 and 32-bit x86,
@@ -37,10 +40,12 @@ declare -A job_packages=(
     # The downloads built twice and compared: the Linux and Windows builds' packages, and what
     # tells how two files differ.
     [reproducibility]="dpkg-dev file strip-nondeterminism diffoscope-minimal"
+    # A fresh Debian 12 made in a folder, where test-fresh-debian.sh runs the README's commands.
+    [fresh]="debootstrap"
 )
 jobs=("$@")
 if [ ${#jobs[@]} -eq 0 ] || [ "${jobs[0]}" = all ]; then
-    jobs=(window screenshot test fuzz windows reproducibility)
+    jobs=(window screenshot test fuzz windows reproducibility fresh)
 fi
 
 as_root=()

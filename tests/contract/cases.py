@@ -10,10 +10,12 @@ bytes it allocates), and how long it takes is measured by the benchmarks.
 
 import subprocess
 import time
+from typing import NamedTuple
 
 from facts import (LINK_DESCRIPTIONS, LIST_NAME, PICTURE_NAME, PLACEHOLDER, ROWS,
                    SEARCH_BOX_NAME, TITLES)
 from pixels import contrast_ratio, drawn_link, screen_pixels
+from schemes import SCHEMES
 from searches import HELD_KEYS, SEARCHES, SPECIAL_ROWS
 from support import SETTLE, TIMEOUT, Failure, check, read_lines, wait_for
 import x11
@@ -677,3 +679,55 @@ CASES = {
     "announcements": case_announcements,
     "error_box": case_error_box,
 }
+
+
+class Test(NamedTuple):
+    """A test that the windows named in `options` register: a case, run with its options there."""
+    case: str
+    options: dict  # "qt" or "windows": the case's options against that window
+    x_dpi: int = 96  # the resolution of the X server that the Qt window runs in
+    failing_program: bool = False  # against the program with one handler that fails
+    cost: int = 0  # about its seconds under the sanitizers, so that CTest starts it early
+
+
+def for_both(*options):
+    return {"qt": list(options), "windows": list(options)}
+
+
+# The plain window is started a second time with arguments, which it must ignore: Qt's own
+# options, and on Windows a request for help.
+SECOND_START = {
+    "qt": ["-qwindowtitle", "Other", "-qwindowgeometry", "100x100+7+9", "-reverse"],
+    "windows": ["-qwindowtitle", "Other", "/?"],
+}
+
+
+def tests():
+    """Every test, by its name (run_contract.py --list gives each window's): one for each case,
+    and the cases under settings of their own."""
+    import one_window_only  # which builds on this module
+
+    registered = {case: Test(case, for_both()) for case in CASES}
+    registered["window"] = Test("window", {window: [f"--again-with-arguments={argument}"
+                                                    for argument in arguments]
+                                           for window, arguments in SECOND_START.items()},
+                                cost=9)
+    registered["typing"] = registered["typing"]._replace(cost=17)
+    registered["held_key"] = registered["held_key"]._replace(cost=9)
+    registered["error_box"] = registered["error_box"]._replace(failing_program=True)
+    # The link contrast is a scheme's: each in place of the desktop's colours.
+    del registered["link_contrast"]
+    for scheme in SCHEMES:
+        registered[f"link_contrast_{scheme}"] = Test("link_contrast", for_both("--scheme", scheme))
+    # Other resolutions. Qt: twice the pixels by its own factor, and the desktop's text
+    # resolution (Xft.dpi) in an X server of that resolution; Windows: the system's.
+    registered["window_2x"] = Test("window", {"qt": ["--scale", "2"]})
+    for dpi in 108, 120, 144, 192:
+        options = {"qt": ["--scale", "dpi", "--xft-dpi", str(dpi)]}
+        if dpi == 120:
+            options["windows"] = ["--dpi", str(dpi)]
+        if dpi == 192:
+            options["qt"] += ["--pixel-ratio", "2"]
+        registered[f"window_{dpi}dpi"] = Test("window", options, x_dpi=dpi)
+    registered.update(one_window_only.TESTS)
+    return registered

@@ -4,18 +4,18 @@
 import os
 import subprocess
 
-from cases import expect_row, wait
+from cases import Test, expect_row, wait
 from searches import SPECIAL_ROWS
 from support import TIMEOUT, Failure, check, run
 from x11 import client_rect, send_close_request
 
-# case: (the window it runs against, why the other window cannot run it)
-ONLY = {
-    "code_page": ("windows", "only Windows has an ANSI code page; the Qt window never passes "
-                             "the table's text through the locale's encoding"),
-    "screen_scale_factors": ("qt", "QT_SCREEN_SCALE_FACTORS and QT_SCALE_FACTOR are Qt's own "
-                                   "settings; the Windows window takes its scale from the "
-                                   "system's resolution alone"),
+TESTS = {
+    # Only Windows has an ANSI code page; the Qt window never passes the table's text through
+    # the locale's encoding.
+    "code_page": Test("code_page", {"windows": []}),
+    # QT_SCREEN_SCALE_FACTORS and QT_SCALE_FACTOR are Qt's own settings; the Windows window takes
+    # its scale from the system's resolution alone.
+    "screen_scale_factors": Test("screen_scale_factors", {"qt": []}, cost=22),
 }
 
 CYRILLIC_CODE_PAGE = 1251

@@ -1,22 +1,27 @@
 # SPDX-License-Identifier: MIT
-"""Runs one end-to-end case against one real window.
+"""Runs one end-to-end test against one real window, or lists the tests of a window.
 
-Usage: run_contract.py qt CASE --program PATH --layout-program PATH [--table-program PATH]
-                       [--links-program PATH] [--scale 1|2|dpi] [--xft-dpi N] [--pixel-ratio N]
-                       [--scheme NAME] [--program-arg=ARG...] [--again-with-arguments=ARG...]
-       run_contract.py windows CASE --wine-run SCRIPT --wine-dir DIR --program EXE
-                       --inspector EXE --layout-program EXE [--table-program EXE]
-                       [--links-program EXE] [--dpi N] [--scheme NAME]
+Usage: run_contract.py qt TEST --program PATH [--failing-program PATH] --layout-program PATH
+                       [--table-program PATH] [--links-program PATH] [--scale 1|2|dpi]
+                       [--xft-dpi N] [--pixel-ratio N] [--scheme NAME] [--program-arg=ARG...]
+                       [--again-with-arguments=ARG...]
+       run_contract.py windows TEST --wine-run SCRIPT --wine-dir DIR --program EXE
+                       [--failing-program EXE] --inspector EXE --layout-program EXE
+                       [--table-program EXE] [--links-program EXE] [--dpi N] [--scheme NAME]
                        [--program-arg=ARG...] [--again-with-arguments=ARG...]
+       run_contract.py --list qt|windows
+
+A test is one of the cases, with its options (cases.tests()); options given here are added to
+them. --list prints the tests that the window runs, one a line: the test's name, the resolution
+of the X server it runs in (for the Qt window) and its cost, for CTest to register.
 
 The Qt window runs inside a private X server and session bus (tests/e2e/xvfb_session.sh); the
 Windows window in the build tree's Wine session (tests/wine/). The helper programs print what
 the program's own code says (layout, table, links): natively for Qt, under Wine for Windows.
-Each run starts the program afresh and, unless the case closed it itself, ends by closing its
-window, which must end the program with status 0. With --again-with-arguments, a case that
-passed runs once more in the same session, the program started with those arguments instead
-(which it must ignore). A case that one window cannot be held to reports itself skipped (77)
-with the reason.
+Each run starts the program afresh (the program with one failing handler for the error box's
+case) and, unless the case closed it itself, ends by closing its window, which must end the
+program with status 0. With --again-with-arguments, a case that passed runs once more in the
+same session, the program started with those arguments instead (which it must ignore).
 """
 
 import argparse
@@ -32,8 +37,6 @@ from facts import Facts
 from searches import typed_texts
 from support import TIMEOUT, Failure, check, map_letters, scaled
 from x11 import recording_opener
-
-SKIP = 77
 
 # Cases that need a window manager on X, where it owns the frame: it minimises and restores
 # the window, opens its system menu on Alt+Space, closes it on Alt+F4, and keeps a dialog above
@@ -119,11 +122,23 @@ def run_windows(options, environment, undo, scratch):
     return window, facts, windows_scale(window, options.dpi, facts.layout)
 
 
+def list_tests(platform):
+    for name, test in cases.tests().items():
+        if platform in test.options:
+            print(name, test.x_dpi, test.cost)
+    return 0
+
+
 def main():
+    if sys.argv[1:2] == ["--list"]:
+        return list_tests(sys.argv[2])
+    tests = cases.tests()
     parser = argparse.ArgumentParser()
     parser.add_argument("platform", choices=["qt", "windows"])
-    parser.add_argument("case", choices=ALL_CASES)
+    parser.add_argument("test", choices=tests)
     parser.add_argument("--program", required=True)
+    parser.add_argument("--failing-program",
+                        help="the program with one handler that fails, for the error box's case")
     parser.add_argument("--layout-program", required=True)
     parser.add_argument("--table-program")
     parser.add_argument("--links-program")
@@ -140,15 +155,22 @@ def main():
     parser.add_argument("--wine-dir")
     parser.add_argument("--inspector")
     parser.add_argument("--dpi", type=int, default=96)
-    options = parser.parse_args()
+    named, _ = parser.parse_known_args()
+    test = tests[named.test]
+    if named.platform not in test.options:
+        parser.error(f"{named.test} runs against the {' and '.join(test.options)} window only")
+    # The test's own options first, so that those given here add to them or replace them.
+    options = parser.parse_args([*test.options[named.platform], *sys.argv[1:]])
+    options.case = test.case
+    if test.failing_program:
+        if not options.failing_program:
+            parser.error(f"{named.test} runs against the program given by --failing-program")
+        options.program = options.failing_program
     options.pixel_ratio = options.pixel_ratio or (2 if options.scale == "2" else 1)
 
-    if options.case in one_window_only.ONLY:
-        platform, reason = one_window_only.ONLY[options.case]
-        if platform != options.platform:
-            print(f"SKIPPED: {options.case} runs against the {platform} window only: {reason}")
-            return SKIP
-
+    if options.platform == "qt":
+        # Twice the pixels through Qt's own factor; never the user's.
+        os.environ["QT_SCALE_FACTOR"] = "2" if options.scale == "2" else "1"
     if options.platform == "windows":
         with open(os.path.join(os.path.realpath(options.wine_dir), "display"),
                   encoding="utf-8") as display:

@@ -7,6 +7,12 @@ Runs inside a private X server and session bus (xvfb_session.sh). Orca runs ther
 private home and settings kept in memory, its speech and braille output switched off, and
 writes every line it would speak to its debug log, which this test reads. Orca drops events that
 later ones supersede, so the test checks the last row spoken, not every line.
+
+Orca refuses to start while another Orca of the same user runs, and stops that one when told to
+replace it. So that the test runs beside the user's own screen reader, or another run of the
+tests, and never touches either, Orca runs in a process namespace of its own, where it sees no
+process outside (unshare; a user namespace lets any user make one). Ending the namespace's first
+process ends everything Orca started.
 """
 
 import argparse
@@ -21,6 +27,8 @@ from qt_window import Window, states, wait_for
 from support import TIMEOUT, Failure, check, run
 
 ORCA_START = 40.0  # seconds for Orca to start: it loads its scripts and asks every application
+# Starts a program as the same user, with process ids and a /proc of its own.
+OWN_PROCESSES = ["unshare", "--map-current-user", "--pid", "--mount-proc", "--kill-child"]
 # Orca's debug log is block-buffered; this makes it write each line as it comes.
 LINE_BUFFERED_LOG = """import orca.debug
 if orca.debug.debugFile:
@@ -39,13 +47,19 @@ class Orca:
         os.makedirs(customizations)
         with open(os.path.join(customizations, "orca-customizations.py"), "w") as script:
             script.write(LINE_BUFFERED_LOG)
-        self.process = subprocess.Popen(
-            ["orca", "--disable", "speech", "--disable", "braille", "--debug-file", self.log],
-            env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        errors = os.path.join(home, "orca.errors")
+        with open(errors, "w") as error_output:
+            self.process = subprocess.Popen(
+                [*OWN_PROCESSES, "orca", "--disable", "speech", "--disable", "braille",
+                 "--debug-file", self.log],
+                env=environment, stdout=subprocess.DEVNULL, stderr=error_output)
         deadline = time.monotonic() + ORCA_START
         while "ORCA: Initialized" not in self.text():
             if self.process.poll() is not None:
-                raise Failure(f"orca exited with status {self.process.returncode} at start")
+                with open(errors, encoding="utf-8", errors="replace") as error_output:
+                    said = "\n".join(error_output.read().strip().splitlines()[-10:])
+                raise Failure(f"orca, in a process namespace of its own, exited with status "
+                              f"{self.process.returncode} at start: {said}")
             if time.monotonic() > deadline:
                 raise Failure("orca did not start")
             time.sleep(0.1)

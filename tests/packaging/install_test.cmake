@@ -38,7 +38,7 @@ run_checked(COMMAND "${DESKTOP_FILE_VALIDATE}" "${stage}/${desktop_entry}" OUTPU
 if(NOT report STREQUAL "")
     message(FATAL_ERROR "desktop-file-validate ${desktop_entry} reports:\n${report}")
 endif()
-run_checked(COMMAND "${APPSTREAMCLI}" validate --no-net "${stage}/${metainfo}")
+run_checked(COMMAND "${APPSTREAMCLI}" validate --pedantic --no-net "${stage}/${metainfo}")
 
 # Each value the desktop uses to tie the entry, the window, the icon and the software centre's
 # listing together, read from the installed files: file|what it is|pattern whose first group is

@@ -81,11 +81,15 @@ function(expect_same_list what expected actual)
 endfunction()
 
 # What an install puts below its prefix, and the Debian package below /usr: the program, its
-# launcher entry, AppStream description and icons, named after the application id. Sorted.
+# launcher entry, AppStream description and icons, named after the application id, its manual
+# page, copyright file and changelog. Sorted.
 function(expected_installed_files out app_id)
     set(files
         bin/phonatlas
         share/applications/${app_id}.desktop
+        share/doc/phonatlas/changelog.gz
+        share/doc/phonatlas/copyright
+        share/man/man1/phonatlas.1.gz
         share/icons/hicolor/16x16/apps/${app_id}.png
         share/icons/hicolor/32x32/apps/${app_id}.png
         share/icons/hicolor/48x48/apps/${app_id}.png

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the seven downloads of the checked-out commit twice and compares them byte for byte:
-# both Phonatlas.exe files, both zips, both installers and the .deb. The two builds differ in all
-# a builder may: the folder (name and depth), the time (the second starts when the first ends),
-# the user (run as root, the second builds as nobody), the umask, the locale, the time zone, and
-# SOURCE_DATE_EPOCH (unset in the first, so the date comes from the commit; set to that date in
-# the second). The first build is the source tree's own build trees, made as they were (with
-# only what is missing or out of date built now), where the source tree holds the commit
-# unchanged; otherwise a clone of the commit, under umask 022, C.UTF-8 and UTC. The second builds
-# from a clone, and only what the downloads need (build_downloads.sh). On a difference, prints
-# what diffoscope says about it. Uncommitted changes are not built.
+# Builds the eight downloads of the checked-out commit twice and compares them byte for byte: both
+# Phonatlas.exe files, both zips, both installers, the .deb and the package of its debug symbols.
+# The two builds differ in all a builder may: the folder (name and depth), the time (the second
+# starts when the first ends), the user (run as root, the second builds as nobody), the umask, the
+# locale, the time zone, and SOURCE_DATE_EPOCH (unset in the first, so the date comes from the
+# commit; set to that date in the second). The first build is the source tree's own build trees,
+# made as they were (with only what is missing or out of date built now), where the source tree
+# holds the commit unchanged; otherwise a clone of the commit, under umask 022, C.UTF-8 and UTC.
+# The second builds from a clone, and only what the downloads need (build_downloads.sh). On a
+# difference, prints what diffoscope says about it. Uncommitted changes are not built.
 #
 #   reproducible_downloads.sh SOURCE_DIR WORK_DIR [JOBS]
 set -euo pipefail
@@ -73,7 +73,7 @@ downloads() { # DIR
         ls build-win64/win32/Phonatlas.exe build-win32/win32/Phonatlas.exe \
             build-win64/Phonatlas-*-win64.zip build-win64/Phonatlas-*-win64-setup.exe \
             build-win32/Phonatlas-*-win32.zip build-win32/Phonatlas-*-win32-setup.exe \
-            build-release/phonatlas_*.deb
+            build-release/phonatlas_*.deb build-release/phonatlas-dbgsym_*.ddeb
     )
 }
 
@@ -95,8 +95,8 @@ fi
 build "$second" 077 C Pacific/Chatham "$commit_date" "$other_user"
 
 mapfile -t files < <(downloads "$first")
-if [ ${#files[@]} -ne 7 ]; then
-    echo "FAILED: expected 7 downloads in $first, found ${#files[@]}: ${files[*]}" >&2
+if [ ${#files[@]} -ne 8 ]; then
+    echo "FAILED: expected 8 downloads in $first, found ${#files[@]}: ${files[*]}" >&2
     exit 1
 fi
 identical=0
