@@ -222,6 +222,14 @@ void TForm::applyScalingRule(int dpi) {
     deleteFonts(oldFonts);
 }
 
+void TForm::followColourScheme() {
+    for (const Child &child : controls_) {
+        child.member->changeColours();
+    }
+    RedrawWindow(handle_, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 void TForm::rememberFocus() {
     if (HWND focus = GetFocus(); focus && IsChild(handle_, focus)) {
         focused_ = focus;
@@ -311,6 +319,17 @@ LRESULT TForm::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         applyScalingRule(HIWORD(wParam));
         return 0;
     }
+    // A switch of colour scheme, of high contrast or of visual style comes as any of these; a
+    // common control hears of a change of the system's colours only from its parent window.
+    case WM_SYSCOLORCHANGE:
+    case WM_THEMECHANGED:
+        followColourScheme();
+        return 0;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETHIGHCONTRAST) {
+            followColourScheme();
+        }
+        break;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;

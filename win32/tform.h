@@ -13,7 +13,8 @@
 // A top-level window of fixed size, laid out in the design units and scaled to the screen by the
 // scaling rule (common/geometry.h): the window class, the window and its controls made from
 // their description, the message dispatch (each control gets the messages about it), the fonts,
-// and the keyboard focus across deactivation and minimising.
+// the colour scheme followed while it runs, and the keyboard focus across deactivation and
+// minimising.
 class TForm {
 public:
     TForm(const TForm &) = delete;
@@ -46,6 +47,9 @@ private:
     TControl *controlWithId(int id) const;
     TControl *controlFor(UINT message, WPARAM wParam, LPARAM lParam) const;
     void applyScalingRule(int dpi);
+    // The colour scheme or visual style changed while the window runs: each control takes up
+    // the new colours, and everything is drawn again in them.
+    void followColourScheme();
     // Every font the window holds, which it then holds no longer.
     std::vector<HFONT> takeFonts();
     static void deleteFonts(const std::vector<HFONT> &fonts);

@@ -37,6 +37,7 @@ void TLabel::attach(HWND handle, const phonatlas::form::Control &control) {
     if (control.font && control.font->colour) {
         designedColour_ = phonatlas::rgb(*control.font->colour);
     }
+    colour_ = linkColour(designedColour_);
     SetWindowSubclass(handle_, labelProc, 0, reinterpret_cast<DWORD_PTR>(this));
 
     AccessibleFacts facts;
@@ -49,6 +50,10 @@ void TLabel::attach(HWND handle, const phonatlas::form::Control &control) {
     accessible_.attach(handle_, std::move(facts));
 }
 
+void TLabel::changeColours() {
+    colour_ = linkColour(designedColour_);
+}
+
 std::optional<LRESULT> TLabel::notified(UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_COMMAND && HIWORD(wParam) == STN_CLICKED) {
         if (OnClick) {
@@ -58,7 +63,7 @@ std::optional<LRESULT> TLabel::notified(UINT message, WPARAM wParam, LPARAM) {
     }
     if (message == WM_CTLCOLORSTATIC) {
         auto dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, linkColour(designedColour_));
+        SetTextColor(dc, colour_);
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }

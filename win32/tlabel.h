@@ -24,10 +24,13 @@ public:
     ~TLabel() override;
     void attach(HWND handle, const phonatlas::form::Control &control) override;
     std::optional<LRESULT> notified(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The link colour is worked out again for the new scheme.
+    void changeColours() override;
 
 private:
     static LRESULT CALLBACK labelProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
     AccessibleWindow accessible_;
     phonatlas::Rgb designedColour_{0, 0, 0};
+    COLORREF colour_ = 0; // the designed colour, or the one that reads on the scheme
 };

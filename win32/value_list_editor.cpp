@@ -150,6 +150,10 @@ void TValueListEditor::changeScale(const phonatlas::layout::Scale &scale, int) {
     applyColumnWidthRule();
 }
 
+void TValueListEditor::changeColours() {
+    SendMessageW(handle_, WM_SYSCOLORCHANGE, 0, 0);
+}
+
 int TValueListEditor::itemHeight() const {
     return rowHeight_ + 1;
 }

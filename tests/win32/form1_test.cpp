@@ -18,8 +18,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -123,22 +125,178 @@ TEST_F(Form1Test, LinksAreNavyWithTheHandPointer) {
     }
 }
 
+// The system's colours as a user's switch of colour scheme leaves them, for the whole Wine
+// session while this lives: the ones before are put back when it goes.
+class SchemeChange {
+public:
+    explicit SchemeChange(std::vector<std::pair<INT, COLORREF>> colours) {
+        for (const auto &[element, colour] : colours) {
+            elements_.push_back(element);
+            before_.push_back(GetSysColor(element));
+            after_.push_back(colour);
+        }
+        changed_ =
+            SetSysColors(static_cast<int>(elements_.size()), elements_.data(), after_.data());
+    }
+    ~SchemeChange() {
+        if (changed_) {
+            SetSysColors(static_cast<int>(elements_.size()), elements_.data(), before_.data());
+        }
+        pumpMessages();
+    }
+    SchemeChange(const SchemeChange &) = delete;
+    SchemeChange &operator=(const SchemeChange &) = delete;
+    bool changed() const { return changed_; }
+
+private:
+    std::vector<INT> elements_;
+    std::vector<COLORREF> before_;
+    std::vector<COLORREF> after_;
+    bool changed_ = false;
+};
+
+// A high-contrast scheme: white on black, with yellow links, and a button face of its own.
+constexpr COLORREF schemeWindow = RGB(16, 16, 16);
+constexpr COLORREF schemeButtonFace = RGB(0, 0, 64);
+constexpr COLORREF schemeLink = RGB(255, 255, 0);
+const std::vector<std::pair<INT, COLORREF>> highContrast = {
+    {COLOR_WINDOW, schemeWindow},        {COLOR_WINDOWTEXT, RGB(255, 255, 255)},
+    {COLOR_BTNFACE, schemeButtonFace},   {COLOR_BTNTEXT, RGB(255, 255, 255)},
+    {COLOR_HIGHLIGHT, RGB(0, 255, 255)}, {COLOR_HIGHLIGHTTEXT, RGB(0, 0, 0)},
+    {COLOR_HOTLIGHT, schemeLink},        {COLOR_BTNSHADOW, RGB(255, 255, 255)},
+};
+
+// The colours a control answers WM_CTLCOLORSTATIC with: its text, its text's background and
+// its brush's.
+struct StaticColours {
+    COLORREF text;
+    COLORREF background;
+    COLORREF brush;
+};
+
+StaticColours staticColours(HWND form, HWND control) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+        form, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
+    LOGBRUSH fill{};
+    GetObjectW(brush, sizeof fill, &fill);
+    const StaticColours colours{GetTextColor(dc), GetBkColor(dc), fill.lbColor};
+    DeleteDC(dc);
+    return colours;
+}
+
 // On a scheme where navy does not read against the button face, the links take the scheme's
 // own link colour, as a high-contrast scheme's yellow on black.
 TEST_F(Form1Test, LinksTakeTheSchemesLinkColourWhereNavyDoesNotRead) {
-    const INT elements[] = {COLOR_BTNFACE, COLOR_HOTLIGHT};
-    const COLORREF before[] = {GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_HOTLIGHT)};
-    const COLORREF highContrast[] = {RGB(0, 0, 0), RGB(255, 255, 0)};
-    ASSERT_TRUE(SetSysColors(2, elements, highContrast));
-    HDC dc = CreateCompatibleDC(nullptr);
-    SendMessageW(form().Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                 reinterpret_cast<LPARAM>(form().Label2.Handle()));
-    const COLORREF ink = GetTextColor(dc);
-    const COLORREF background = GetBkColor(dc);
-    DeleteDC(dc);
-    SetSysColors(2, elements, before);
-    EXPECT_EQ(ink, RGB(255, 255, 0));
-    EXPECT_EQ(background, RGB(0, 0, 0));
+    const SchemeChange scheme({{COLOR_BTNFACE, RGB(0, 0, 0)}, {COLOR_HOTLIGHT, RGB(255, 255, 0)}});
+    ASSERT_TRUE(scheme.changed());
+    const StaticColours colours = staticColours(form().Handle(), form().Label2.Handle());
+    EXPECT_EQ(colours.text, RGB(255, 255, 0));
+    EXPECT_EQ(colours.background, RGB(0, 0, 0));
+}
+
+// Drops every message of one kind that a window is sent while this lives, as if the system had
+// not sent it.
+class MessageDropped {
+public:
+    MessageDropped(HWND window, UINT message) : window_(window), message_(message) {
+        SetWindowSubclass(window_, drop, reinterpret_cast<UINT_PTR>(this),
+                          reinterpret_cast<DWORD_PTR>(this));
+    }
+    ~MessageDropped() { RemoveWindowSubclass(window_, drop, reinterpret_cast<UINT_PTR>(this)); }
+    MessageDropped(const MessageDropped &) = delete;
+    MessageDropped &operator=(const MessageDropped &) = delete;
+
+private:
+    static LRESULT CALLBACK drop(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR self) {
+        if (message == reinterpret_cast<MessageDropped *>(self)->message_) {
+            return 0;
+        }
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+
+    HWND window_;
+    UINT message_;
+};
+
+// What the list view draws of its own in a row beside the rows' cells, which the program draws:
+// the grid line after the name column, and its background past the last column's grid line.
+struct ListColours {
+    COLORREF gridLine;
+    COLORREF background;
+
+    friend bool operator==(const ListColours &, const ListColours &) = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const ListColours &colours) {
+    return out << std::hex << "grid line " << colours.gridLine << ", background "
+               << colours.background << std::dec;
+}
+
+ListColours listColours(HWND list) {
+    RECT client{};
+    GetClientRect(list, &client);
+    RECT row{LVIR_BOUNDS, 0, 0, 0};
+    SendMessageW(list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+    HDC screen = GetDC(list);
+    HDC canvas = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    ReleaseDC(list, screen);
+    HGDIOBJ old = SelectObject(canvas, bitmap);
+    // A colour of no scheme, for what nothing draws.
+    HBRUSH unpainted = CreateSolidBrush(RGB(255, 0, 255));
+    FillRect(canvas, &client, unpainted);
+    DeleteObject(unpainted);
+    SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas),
+                 PRF_CLIENT | PRF_ERASEBKGND);
+    const int y = (row.top + row.bottom) / 2;
+    const ListColours colours{
+        GetPixel(canvas, static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0)), y),
+        GetPixel(canvas, client.right - 1, y)};
+    SelectObject(canvas, old);
+    DeleteObject(bitmap);
+    DeleteDC(canvas);
+    return colours;
+}
+
+// A user switches to a high-contrast scheme while the window runs. Whichever of the messages
+// that tell of such a switch reaches the window, each control then draws in the new colours:
+// the links in the scheme's link colour on its button face, the list on its window colour,
+// with its grid lines in its button face; and in the old ones again once they are back.
+TEST_F(Form1Test, FollowsAColourSchemeChangedWhileItRuns) {
+    const struct {
+        const char *name;
+        UINT message;
+        WPARAM wParam;
+    } cases[] = {
+        {"system colours", WM_SYSCOLORCHANGE, 0},
+        {"visual style", WM_THEMECHANGED, 0},
+        {"high contrast", WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST},
+    };
+    for (const auto &test : cases) {
+        std::unique_ptr<SchemeChange> scheme;
+        {
+            // Only this case's message tells the window of the change.
+            const MessageDropped dropped(form().Handle(), WM_SYSCOLORCHANGE);
+            scheme = std::make_unique<SchemeChange>(highContrast);
+            pumpMessages();
+        }
+        ASSERT_TRUE(scheme->changed());
+        SendMessageW(form().Handle(), test.message, test.wParam, 0);
+        pumpMessages();
+        for (HWND label : {form().Label2.Handle(), form().Label3.Handle()}) {
+            const StaticColours colours = staticColours(form().Handle(), label);
+            EXPECT_EQ(colours.text, schemeLink) << test.name;
+            EXPECT_EQ(colours.background, schemeButtonFace) << test.name;
+            EXPECT_EQ(colours.brush, schemeButtonFace) << test.name;
+        }
+        EXPECT_EQ(listColours(list()), (ListColours{schemeButtonFace, schemeWindow})) << test.name;
+        scheme.reset();
+        EXPECT_EQ(listColours(list()),
+                  (ListColours{GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_WINDOW)}))
+            << test.name << ", back";
+    }
 }
 
 // Ctrl+C and Ctrl+Insert in the list copy the current row's dialing code.
