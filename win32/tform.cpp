@@ -204,15 +204,11 @@ void TForm::applyScalingRule(int dpi) {
         HWND window = GetDlgItem(handle_, id);
         HFONT font = controlFonts_[index] ? controlFonts_[index] : windowFont_;
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        int width = scale(control.bounds.width);
-        int height = scale(control.bounds.height);
-        if (control.bounds.width == 0) {
-            const SIZE caption = textSize(font, widen(control.text));
-            width = static_cast<int>(caption.cx);
-            height = static_cast<int>(caption.cy);
-        }
-        SetWindowPos(window, nullptr, scale(control.bounds.left), scale(control.bounds.top), width,
-                     height, SWP_NOZORDER | SWP_NOACTIVATE);
+        // A control sized to its text has sized itself to it in its new font.
+        const UINT keepSize = control.bounds.width == 0 ? SWP_NOSIZE : 0;
+        SetWindowPos(window, nullptr, scale(control.bounds.left), scale(control.bounds.top),
+                     scale(control.bounds.width), scale(control.bounds.height),
+                     SWP_NOZORDER | SWP_NOACTIVATE | keepSize);
     }
 
     const RECT frame = frameFor(scale(window_.clientWidth), scale(window_.clientHeight), dpi);

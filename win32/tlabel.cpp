@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "tlabel.h"
 
+#include "application.h"
 #include "common/text_contrast.h"
 #include "wide_text.h"
 
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <string_view>
 #include <utility>
-
-#include <commctrl.h>
+#include <vector>
 
 namespace {
 
@@ -22,6 +26,58 @@ COLORREF linkColour(phonatlas::Rgb designed) {
         phonatlas::linkTextColour(designed, fromColorRef(GetSysColor(COLOR_BTNFACE)),
                                   fromColorRef(GetSysColor(COLOR_HOTLIGHT)));
     return RGB(colour.red, colour.green, colour.blue);
+}
+
+// A caption laid out in a device context with its font selected: where the first character
+// starts, each character's advance, and the size that the whole caption covers.
+//
+// The characters are drawn at the advances that the font's metrics give, and the size comes from
+// the same metrics with the overhangs of the first and the last character added, so that the
+// caption drawn and the size measured agree whatever the font renderer. Left to itself, Wine
+// draws a font's small sizes in a window with the advances of its unsmoothed glyphs while its
+// metrics give those of the smoothed ones: a caption drawn so came out up to a word wider or
+// narrower than measured, cut off or underlined past its end.
+struct CaptionLayout {
+    int start = 0;
+    std::vector<INT> advances;
+    SIZE size{};
+};
+
+CaptionLayout layOutCaption(HDC dc, std::wstring_view caption) {
+    CaptionLayout layout;
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    layout.size.cy = metrics.tmHeight;
+    if (caption.empty()) {
+        return layout;
+    }
+    std::vector<INT> ends(caption.size());
+    SIZE extent{};
+    GetTextExtentExPointW(dc, caption.data(), static_cast<int>(caption.size()), 0, nullptr,
+                          ends.data(), &extent);
+    layout.advances.resize(caption.size());
+    std::adjacent_difference(ends.begin(), ends.end(), layout.advances.begin());
+
+    // A glyph may reach past its advance: before it where its A width is negative, after it
+    // where its C width is, or by a synthesised style's overhang; and a smoothed glyph's edge
+    // may colour one pixel more than its outline covers.
+    constexpr int smoothedEdge = 1;
+    int before = 0;
+    int after = static_cast<int>(metrics.tmOverhang);
+    ABC first{};
+    ABC last{};
+    if (GetCharABCWidthsW(dc, caption.front(), caption.front(), &first) &&
+        GetCharABCWidthsW(dc, caption.back(), caption.back(), &last)) {
+        before = std::max(0, -first.abcA);
+        after = std::max(after, -last.abcC);
+    }
+    layout.start = before;
+    layout.size.cx = before + static_cast<int>(extent.cx) + after + smoothedEdge;
+    return layout;
+}
+
+HFONT fontOf(HWND window) {
+    return reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
 }
 
 } // namespace
@@ -54,27 +110,75 @@ void TLabel::changeColours() {
     colour_ = linkColour(designedColour_);
 }
 
-std::optional<LRESULT> TLabel::notified(UINT message, WPARAM wParam, LPARAM) {
-    if (message == WM_COMMAND && HIWORD(wParam) == STN_CLICKED) {
-        if (OnClick) {
-            OnClick();
+HBRUSH TLabel::useColours(HDC dc) const {
+    SetTextColor(dc, colour_);
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return GetSysColorBrush(COLOR_BTNFACE);
+}
+
+std::optional<LRESULT> TLabel::notified(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wParam) == STN_CLICKED) {
+            if (OnClick) {
+                OnClick();
+            }
+            return 0;
         }
-        return 0;
-    }
-    if (message == WM_CTLCOLORSTATIC) {
-        auto dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, colour_);
-        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        break;
+    case WM_CTLCOLORSTATIC:
+        return reinterpret_cast<LRESULT>(useColours(reinterpret_cast<HDC>(wParam)));
+    case WM_DRAWITEM:
+        drawCaption(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam));
+        return TRUE;
+    default:
+        break;
     }
     return std::nullopt;
 }
 
-LRESULT CALLBACK TLabel::labelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                   UINT_PTR, DWORD_PTR) {
-    if (message == WM_SETCURSOR && LOWORD(lParam) == HTCLIENT) {
-        SetCursor(LoadCursorW(nullptr, IDC_HAND));
-        return TRUE;
+void TLabel::drawCaption(const DRAWITEMSTRUCT &item) const {
+    const std::wstring caption = windowText(handle_);
+    HDC dc = item.hDC;
+    const int saved = SaveDC(dc);
+    SelectObject(dc, fontOf(handle_));
+    useColours(dc);
+    const CaptionLayout layout = layOutCaption(dc, caption);
+    ExtTextOutW(dc, layout.start, 0, ETO_OPAQUE | ETO_CLIPPED, &item.rcItem, caption.data(),
+                static_cast<UINT>(caption.size()), layout.advances.data());
+    RestoreDC(dc, saved);
+}
+
+void TLabel::fitCaption() {
+    const std::wstring caption = windowText(handle_);
+    HDC dc = GetDC(handle_);
+    const int saved = SaveDC(dc);
+    SelectObject(dc, fontOf(handle_));
+    const SIZE size = layOutCaption(dc, caption).size;
+    RestoreDC(dc, saved);
+    ReleaseDC(handle_, dc);
+    SetWindowPos(handle_, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+const SUBCLASSPROC TLabel::labelProc = guardedSubclassProc<TLabel, &TLabel::handleMessage>;
+
+LRESULT TLabel::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) == HTCLIENT) {
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+        }
+        break;
+    case WM_SETFONT:
+    case WM_SETTEXT: {
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        fitCaption();
+        return result;
+    }
+    default:
+        break;
     }
     return DefSubclassProc(window, message, wParam, lParam);
 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -108,6 +109,85 @@ TEST_F(Form1Test, ControlsHaveTheirFonts) {
         EXPECT_EQ(font.lfHeight, expected.height) << expected.control;
         EXPECT_EQ(font.lfWeight, expected.weight) << expected.control;
         EXPECT_EQ(font.lfUnderline != 0, expected.underline) << expected.control;
+    }
+}
+
+// How far a link's caption reaches as the screen shows it: its letters and its underline, each
+// as the number of the label's pixel columns up to its rightmost drawn pixel.
+struct DrawnCaption {
+    int letters = 0;
+    int underline = 0;
+};
+
+DrawnCaption drawnCaption(HWND label) {
+    RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT client{};
+    GetClientRect(label, &client);
+    HDC screen = GetDC(label);
+    HDC canvas = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(canvas, bitmap);
+    BitBlt(canvas, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    ReleaseDC(label, screen);
+    const COLORREF background = GetSysColor(COLOR_BTNFACE);
+    // The underline is the row with the most drawn pixels; the letters stand above it.
+    std::vector<int> drawnInRow(static_cast<std::size_t>(client.bottom));
+    std::vector<int> rightmostInRow(static_cast<std::size_t>(client.bottom));
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) {
+            if (GetPixel(canvas, x, y) != background) {
+                ++drawnInRow[static_cast<std::size_t>(y)];
+                rightmostInRow[static_cast<std::size_t>(y)] = x + 1;
+            }
+        }
+    }
+    SelectObject(canvas, old);
+    DeleteObject(bitmap);
+    DeleteDC(canvas);
+    const auto underline = std::max_element(drawnInRow.begin(), drawnInRow.end());
+    const auto underlineRow = static_cast<std::size_t>(underline - drawnInRow.begin());
+    DrawnCaption drawn;
+    drawn.underline = rightmostInRow[underlineRow];
+    for (std::size_t row = 0; row < underlineRow; ++row) {
+        drawn.letters = std::max(drawn.letters, rightmostInRow[row]);
+    }
+    return drawn;
+}
+
+// At each resolution each link holds its whole caption and no more: drawn in a label that
+// reaches to the window's edge, its letters and its underline end within the width the label
+// has, and the underline ends where its letters do. Measured with the text's extent alone, the
+// links under Wine were cut off at 120 dpi and underlined well past their letters at 96 dpi.
+TEST_F(Form1Test, LinksHoldTheirWholeCaptionAtEveryResolution) {
+    for (const int dpi : {96, 120, 144, 192}) {
+        RECT frame{};
+        GetWindowRect(form().Handle(), &frame);
+        SendMessageW(form().Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&frame));
+        pumpMessages();
+        RECT formClient{};
+        GetClientRect(form().Handle(), &formClient);
+        for (HWND label : {form().Label2.Handle(), form().Label3.Handle()}) {
+            RECT place{};
+            GetWindowRect(label, &place);
+            MapWindowPoints(nullptr, form().Handle(), reinterpret_cast<POINT *>(&place), 2);
+            const int width = place.right - place.left;
+            const int height = place.bottom - place.top;
+            SetWindowPos(label, nullptr, 0, 0, formClient.right - place.left, height,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            const DrawnCaption drawn = drawnCaption(label);
+            SetWindowPos(label, nullptr, 0, 0, width, height,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            const std::string which =
+                (label == form().Label2.Handle() ? "credit link at " : "contact link at ") +
+                std::to_string(dpi) + " dpi";
+            EXPECT_GT(drawn.letters, 0) << which;
+            EXPECT_LE(drawn.letters, width) << which;
+            EXPECT_LE(drawn.underline, width) << which;
+            EXPECT_LE(drawn.underline, drawn.letters + dpi / 48) << which;
+            EXPECT_GE(drawn.underline, drawn.letters - dpi / 48) << which;
+            EXPECT_LE(width, std::max(drawn.letters, drawn.underline) + dpi / 48) << which;
+        }
     }
 }
 
