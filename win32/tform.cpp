@@ -4,6 +4,7 @@
 #include "application.h"
 #include "common/failures.h"
 #include "common/geometry.h"
+#include "icon_images.h"
 #include "native_controls.h"
 #include "system_library.h"
 #include "wide_text.h"
@@ -20,6 +21,9 @@ constexpr DWORD frameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMI
 
 // The controls' ids, in the description's order from this one.
 constexpr int firstControlId = 101;
+
+// The program's icon, which the title bar, the system menu and the taskbar show.
+constexpr wchar_t programIcon[] = L"MAINICON";
 
 int systemDpi() {
     HDC screen = GetDC(nullptr);
@@ -93,12 +97,6 @@ void registerWindowClass(HINSTANCE instance, const wchar_t *className, WNDPROC p
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
-    windowClass.hIcon = static_cast<HICON>(
-        LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                   GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
-    windowClass.hIconSm = static_cast<HICON>(
-        LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                   GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = className;
@@ -120,6 +118,11 @@ void TForm::destroy() {
         DestroyWindow(handle_);
     }
     deleteFonts(takeFonts());
+    for (HICON &icon : icons_) {
+        if (icon) {
+            DestroyIcon(std::exchange(icon, nullptr));
+        }
+    }
 }
 
 void TForm::create(const phonatlas::form::Window &window) {
@@ -211,11 +214,28 @@ void TForm::applyScalingRule(int dpi) {
                      SWP_NOZORDER | SWP_NOACTIVATE | keepSize);
     }
 
+    setIcons(dpi);
     const RECT frame = frameFor(scale(window_.clientWidth), scale(window_.clientHeight), dpi);
     SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(handle_, nullptr, TRUE);
     deleteFonts(oldFonts);
+}
+
+// The window's own icons, each at the size of the system's icons of its kind at the resolution.
+void TForm::setIcons(int dpi) {
+    constexpr struct {
+        WPARAM kind;
+        int metric;
+    } kinds[] = {{ICON_SMALL, SM_CXSMICON}, {ICON_BIG, SM_CXICON}};
+    for (std::size_t index = 0; index < std::size(kinds); ++index) {
+        HICON icon = iconOfSize(instance_, programIcon, systemIconSize(kinds[index].metric, dpi));
+        SendMessageW(handle_, WM_SETICON, kinds[index].kind, reinterpret_cast<LPARAM>(icon));
+        if (icons_[index]) {
+            DestroyIcon(icons_[index]);
+        }
+        icons_[index] = icon;
+    }
 }
 
 void TForm::followColourScheme() {

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ private:
     TControl *controlWithId(int id) const;
     TControl *controlFor(UINT message, WPARAM wParam, LPARAM lParam) const;
     void applyScalingRule(int dpi);
+    void setIcons(int dpi);
     // The colour scheme or visual style changed while the window runs: each control takes up
     // the new colours, and everything is drawn again in them.
     void followColourScheme();
@@ -71,4 +73,5 @@ private:
     bool minimised_ = false;
     HFONT windowFont_ = nullptr;
     std::vector<HFONT> controlFonts_; // by control: its own font, or none for the window's
+    std::array<HICON, 2> icons_{};    // the title bar's small icon and the big one
 };

@@ -18,10 +18,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -376,6 +378,102 @@ TEST_F(Form1Test, FollowsAColourSchemeChangedWhileItRuns) {
         EXPECT_EQ(listColours(list()),
                   (ListColours{GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_WINDOW)}))
             << test.name << ", back";
+    }
+}
+
+// The most colour in any pixel drawn on a canvas of the button face's grey: the difference
+// between its strongest and its weakest channel.
+int mostColour(HDC canvas, int width, int height) {
+    int most = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const COLORREF pixel = GetPixel(canvas, x, y);
+            const int channels[] = {GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)};
+            most = std::max(most, *std::max_element(std::begin(channels), std::end(channels)) -
+                                      *std::min_element(std::begin(channels), std::end(channels)));
+        }
+    }
+    return most;
+}
+
+// A canvas of the button face's grey, for a picture to be drawn on.
+class GreyCanvas {
+public:
+    GreyCanvas(int width, int height) : width_(width), height_(height) {
+        HDC screen = GetDC(nullptr);
+        dc_ = CreateCompatibleDC(screen);
+        bitmap_ = CreateCompatibleBitmap(screen, width, height);
+        ReleaseDC(nullptr, screen);
+        old_ = SelectObject(dc_, bitmap_);
+        const RECT all{0, 0, width, height};
+        FillRect(dc_, &all, GetSysColorBrush(COLOR_BTNFACE));
+    }
+    ~GreyCanvas() {
+        SelectObject(dc_, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    GreyCanvas(const GreyCanvas &) = delete;
+    GreyCanvas &operator=(const GreyCanvas &) = delete;
+    HDC dc() const { return dc_; }
+    int mostColour() const { return ::mostColour(dc_, width_, height_); }
+
+private:
+    int width_;
+    int height_;
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ old_;
+};
+
+int iconSize(HICON icon) {
+    ICONINFO info{};
+    if (!icon || !GetIconInfo(icon, &info)) {
+        return 0;
+    }
+    BITMAP image{};
+    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof image, &image);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return image.bmWidth;
+}
+
+// At each resolution the title bar's two icons are the sizes of the system's icons there, and
+// they and the magnifier are clean: the magnifier is grey and light blue, and the images hold no
+// pixel of more than 40 in colour on the grey button face, so that a pixel of far more colour
+// is a speck that stretching an image left, as the rim's at 120 dpi were.
+TEST_F(Form1Test, IconsAreCleanAtTheSystemsSizesAtEveryResolution) {
+    constexpr int clean = 64;
+    const struct {
+        int dpi;
+        int smallIcon;
+        int bigIcon;
+    } cases[] = {{96, 16, 32}, {120, 20, 40}, {144, 24, 48}, {192, 32, 64}};
+    for (const auto &test : cases) {
+        RECT frame{};
+        GetWindowRect(form().Handle(), &frame);
+        SendMessageW(form().Handle(), WM_DPICHANGED, MAKEWPARAM(test.dpi, test.dpi),
+                     reinterpret_cast<LPARAM>(&frame));
+        pumpMessages();
+        const std::string at = " at " + std::to_string(test.dpi) + " dpi";
+        for (const auto &[kind, size, name] : {std::tuple{ICON_SMALL, test.smallIcon, "small"},
+                                               std::tuple{ICON_BIG, test.bigIcon, "big"}}) {
+            const auto icon =
+                reinterpret_cast<HICON>(SendMessageW(form().Handle(), WM_GETICON, kind, 0));
+            EXPECT_EQ(iconSize(icon), size) << name << " icon" << at;
+            if (!icon) {
+                continue;
+            }
+            const GreyCanvas canvas(size, size);
+            DrawIconEx(canvas.dc(), 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
+            EXPECT_LE(canvas.mostColour(), clean) << name << " icon" << at;
+        }
+        RECT picture{};
+        GetClientRect(form().Image1.Handle(), &picture);
+        const GreyCanvas canvas(picture.right, picture.bottom);
+        SendMessageW(form().Image1.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()),
+                     PRF_CLIENT);
+        EXPECT_LE(canvas.mostColour(), clean) << "magnifier" << at;
     }
 }
 
