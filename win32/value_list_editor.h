@@ -47,7 +47,8 @@ public:
     // the column width rule.
     void changeScale(const phonatlas::layout::Scale &scale, int pixelsPerInch) override;
     // The list view keeps its own copy of the system's colours, which its grid lines are drawn
-    // in, until it hears of a change.
+    // in, until it hears of a change, and the background colour it was made with until it is
+    // given another.
     void changeColours() override;
 
 private:

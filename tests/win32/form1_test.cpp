@@ -303,17 +303,19 @@ private:
 };
 
 // What the list view draws of its own in a row beside the rows' cells, which the program draws:
-// the grid line after the name column, and its background past the last column's grid line.
+// the grid line after the name column, and its background in the margin before the first
+// column and past the last column's grid line.
 struct ListColours {
     COLORREF gridLine;
-    COLORREF background;
+    COLORREF margin;
+    COLORREF end;
 
     friend bool operator==(const ListColours &, const ListColours &) = default;
 };
 
 std::ostream &operator<<(std::ostream &out, const ListColours &colours) {
-    return out << std::hex << "grid line " << colours.gridLine << ", background "
-               << colours.background << std::dec;
+    return out << std::hex << "grid line " << colours.gridLine << ", margin " << colours.margin
+               << ", end " << colours.end << std::dec;
 }
 
 ListColours listColours(HWND list) {
@@ -335,7 +337,7 @@ ListColours listColours(HWND list) {
     const int y = (row.top + row.bottom) / 2;
     const ListColours colours{
         GetPixel(canvas, static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0)), y),
-        GetPixel(canvas, client.right - 1, y)};
+        GetPixel(canvas, 0, y), GetPixel(canvas, client.right - 1, y)};
     SelectObject(canvas, old);
     DeleteObject(bitmap);
     DeleteDC(canvas);
@@ -373,10 +375,11 @@ TEST_F(Form1Test, FollowsAColourSchemeChangedWhileItRuns) {
             EXPECT_EQ(colours.background, schemeButtonFace) << test.name;
             EXPECT_EQ(colours.brush, schemeButtonFace) << test.name;
         }
-        EXPECT_EQ(listColours(list()), (ListColours{schemeButtonFace, schemeWindow})) << test.name;
+        EXPECT_EQ(listColours(list()), (ListColours{schemeButtonFace, schemeWindow, schemeWindow}))
+            << test.name;
         scheme.reset();
-        EXPECT_EQ(listColours(list()),
-                  (ListColours{GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_WINDOW)}))
+        const COLORREF window = GetSysColor(COLOR_WINDOW);
+        EXPECT_EQ(listColours(list()), (ListColours{GetSysColor(COLOR_BTNFACE), window, window}))
             << test.name << ", back";
     }
 }
