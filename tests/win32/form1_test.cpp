@@ -114,6 +114,42 @@ TEST_F(Form1Test, ControlsHaveTheirFonts) {
     }
 }
 
+// A bitmap to draw into or copy a window's pixels to, of the screen's format, filled with one
+// colour at first.
+class Canvas {
+public:
+    Canvas(int width, int height, COLORREF fill) : width_(width), height_(height) {
+        HDC screen = GetDC(nullptr);
+        dc_ = CreateCompatibleDC(screen);
+        bitmap_ = CreateCompatibleBitmap(screen, width, height);
+        ReleaseDC(nullptr, screen);
+        old_ = SelectObject(dc_, bitmap_);
+        const RECT all{0, 0, width, height};
+        HBRUSH brush = CreateSolidBrush(fill);
+        FillRect(dc_, &all, brush);
+        DeleteObject(brush);
+    }
+    ~Canvas() {
+        SelectObject(dc_, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    Canvas(const Canvas &) = delete;
+    Canvas &operator=(const Canvas &) = delete;
+
+    HDC dc() const { return dc_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    COLORREF pixel(int x, int y) const { return GetPixel(dc_, x, y); }
+
+private:
+    int width_;
+    int height_;
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ old_;
+};
+
 // How far a link's caption reaches as the screen shows it: its letters and its underline, each
 // as the number of the label's pixel columns up to its rightmost drawn pixel.
 struct DrawnCaption {
@@ -125,27 +161,22 @@ DrawnCaption drawnCaption(HWND label) {
     RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     RECT client{};
     GetClientRect(label, &client);
-    HDC screen = GetDC(label);
-    HDC canvas = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-    HGDIOBJ old = SelectObject(canvas, bitmap);
-    BitBlt(canvas, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
-    ReleaseDC(label, screen);
     const COLORREF background = GetSysColor(COLOR_BTNFACE);
+    const Canvas canvas(client.right, client.bottom, background);
+    HDC screen = GetDC(label);
+    BitBlt(canvas.dc(), 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    ReleaseDC(label, screen);
     // The underline is the row with the most drawn pixels; the letters stand above it.
     std::vector<int> drawnInRow(static_cast<std::size_t>(client.bottom));
     std::vector<int> rightmostInRow(static_cast<std::size_t>(client.bottom));
     for (int y = 0; y < client.bottom; ++y) {
         for (int x = 0; x < client.right; ++x) {
-            if (GetPixel(canvas, x, y) != background) {
+            if (canvas.pixel(x, y) != background) {
                 ++drawnInRow[static_cast<std::size_t>(y)];
                 rightmostInRow[static_cast<std::size_t>(y)] = x + 1;
             }
         }
     }
-    SelectObject(canvas, old);
-    DeleteObject(bitmap);
-    DeleteDC(canvas);
     const auto underline = std::max_element(drawnInRow.begin(), drawnInRow.end());
     const auto underlineRow = static_cast<std::size_t>(underline - drawnInRow.begin());
     DrawnCaption drawn;
@@ -237,7 +268,8 @@ private:
     bool changed_ = false;
 };
 
-// A high-contrast scheme: white on black, with yellow links, and a button face of its own.
+// A high-contrast scheme: white on near black, with yellow links; the window's colour and the
+// button face's differ, so that a pixel tells which of them it is.
 constexpr COLORREF schemeWindow = RGB(16, 16, 16);
 constexpr COLORREF schemeButtonFace = RGB(0, 0, 64);
 constexpr COLORREF schemeLink = RGB(255, 255, 0);
@@ -323,25 +355,13 @@ ListColours listColours(HWND list) {
     GetClientRect(list, &client);
     RECT row{LVIR_BOUNDS, 0, 0, 0};
     SendMessageW(list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
-    HDC screen = GetDC(list);
-    HDC canvas = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-    ReleaseDC(list, screen);
-    HGDIOBJ old = SelectObject(canvas, bitmap);
-    // A colour of no scheme, for what nothing draws.
-    HBRUSH unpainted = CreateSolidBrush(RGB(255, 0, 255));
-    FillRect(canvas, &client, unpainted);
-    DeleteObject(unpainted);
-    SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas),
+    // Filled with a colour of no scheme, for what nothing draws.
+    const Canvas canvas(client.right, client.bottom, RGB(255, 0, 255));
+    SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()),
                  PRF_CLIENT | PRF_ERASEBKGND);
     const int y = (row.top + row.bottom) / 2;
-    const ListColours colours{
-        GetPixel(canvas, static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0)), y),
-        GetPixel(canvas, 0, y), GetPixel(canvas, client.right - 1, y)};
-    SelectObject(canvas, old);
-    DeleteObject(bitmap);
-    DeleteDC(canvas);
-    return colours;
+    return {canvas.pixel(static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0)), y),
+            canvas.pixel(0, y), canvas.pixel(client.right - 1, y)};
 }
 
 // A user switches to a high-contrast scheme while the window runs. Whichever of the messages
@@ -384,13 +404,13 @@ TEST_F(Form1Test, FollowsAColourSchemeChangedWhileItRuns) {
     }
 }
 
-// The most colour in any pixel drawn on a canvas of the button face's grey: the difference
-// between its strongest and its weakest channel.
-int mostColour(HDC canvas, int width, int height) {
+// The most colour in any pixel of a canvas: the difference between its strongest and its
+// weakest channel.
+int mostColour(const Canvas &canvas) {
     int most = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const COLORREF pixel = GetPixel(canvas, x, y);
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const COLORREF pixel = canvas.pixel(x, y);
             const int channels[] = {GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)};
             most = std::max(most, *std::max_element(std::begin(channels), std::end(channels)) -
                                       *std::min_element(std::begin(channels), std::end(channels)));
@@ -398,36 +418,6 @@ int mostColour(HDC canvas, int width, int height) {
     }
     return most;
 }
-
-// A canvas of the button face's grey, for a picture to be drawn on.
-class GreyCanvas {
-public:
-    GreyCanvas(int width, int height) : width_(width), height_(height) {
-        HDC screen = GetDC(nullptr);
-        dc_ = CreateCompatibleDC(screen);
-        bitmap_ = CreateCompatibleBitmap(screen, width, height);
-        ReleaseDC(nullptr, screen);
-        old_ = SelectObject(dc_, bitmap_);
-        const RECT all{0, 0, width, height};
-        FillRect(dc_, &all, GetSysColorBrush(COLOR_BTNFACE));
-    }
-    ~GreyCanvas() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    GreyCanvas(const GreyCanvas &) = delete;
-    GreyCanvas &operator=(const GreyCanvas &) = delete;
-    HDC dc() const { return dc_; }
-    int mostColour() const { return ::mostColour(dc_, width_, height_); }
-
-private:
-    int width_;
-    int height_;
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
-};
 
 int iconSize(HICON icon) {
     ICONINFO info{};
@@ -442,9 +432,9 @@ int iconSize(HICON icon) {
 }
 
 // At each resolution the title bar's two icons are the sizes of the system's icons there, and
-// they and the magnifier are clean: the magnifier is grey and light blue, and the images hold no
+// they and the magnifier are clean: the magnifier is grey and light blue, and its images hold no
 // pixel of more than 40 in colour on the grey button face, so that a pixel of far more colour
-// is a speck that stretching an image left, as the rim's at 120 dpi were.
+// is a speck that stretching an image left, as on the rim at 120 dpi.
 TEST_F(Form1Test, IconsAreCleanAtTheSystemsSizesAtEveryResolution) {
     constexpr int clean = 64;
     const struct {
@@ -467,16 +457,16 @@ TEST_F(Form1Test, IconsAreCleanAtTheSystemsSizesAtEveryResolution) {
             if (!icon) {
                 continue;
             }
-            const GreyCanvas canvas(size, size);
+            const Canvas canvas(size, size, GetSysColor(COLOR_BTNFACE));
             DrawIconEx(canvas.dc(), 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
-            EXPECT_LE(canvas.mostColour(), clean) << name << " icon" << at;
+            EXPECT_LE(mostColour(canvas), clean) << name << " icon" << at;
         }
         RECT picture{};
         GetClientRect(form().Image1.Handle(), &picture);
-        const GreyCanvas canvas(picture.right, picture.bottom);
+        const Canvas canvas(picture.right, picture.bottom, GetSysColor(COLOR_BTNFACE));
         SendMessageW(form().Image1.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()),
                      PRF_CLIENT);
-        EXPECT_LE(canvas.mostColour(), clean) << "magnifier" << at;
+        EXPECT_LE(mostColour(canvas), clean) << "magnifier" << at;
     }
 }
 
