@@ -31,17 +31,60 @@ COLORREF linkColour(phonatlas::Rgb designed) {
 // A caption laid out in a device context with its font selected: where the first character
 // starts, each character's advance, and the size that the whole caption covers.
 //
-// The characters are drawn at the advances that the font's metrics give, and the size comes from
-// the same metrics with the overhangs of the first and the last character added, so that the
-// caption drawn and the size measured agree whatever the font renderer. Left to itself, Wine
-// draws a font's small sizes in a window with the advances of its unsmoothed glyphs while its
-// metrics give those of the smoothed ones: a caption drawn so came out up to a word wider or
-// narrower than measured, cut off or underlined past its end.
+// The characters are drawn at the advances of the glyphs as the font is rendered at its size, and
+// the size comes from the same advances with the overhangs of the first and the last character
+// added, so that the caption drawn and the size measured agree whatever the font renderer. Left
+// to itself, Wine draws the sizes that a font asks to be drawn unsmoothed with the advances of its
+// unsmoothed glyphs, while its metrics give those of the smoothed ones: a caption drawn so came
+// out up to a word wider or narrower than measured, cut off or underlined past its end.
 struct CaptionLayout {
     int start = 0;
     std::vector<INT> advances;
     SIZE size{};
 };
+
+// Whether the font selected in `dc` asks to be drawn unsmoothed at its size: its gasp table's
+// range for the size leaves out grey smoothing. Fonts without the table are smoothed.
+bool drawnUnsmoothed(HDC dc, const TEXTMETRICW &metrics) {
+    constexpr DWORD gaspTag = 'g' | 'a' << 8 | 's' << 16 | 'p' << 24;
+    constexpr unsigned greySmoothing = 0x0002; // GASP_DOGRAY
+    const DWORD size = GetFontData(dc, gaspTag, 0, nullptr, 0);
+    if (size == GDI_ERROR || size < 4) {
+        return false;
+    }
+    std::vector<unsigned char> table(size);
+    if (GetFontData(dc, gaspTag, 0, table.data(), size) != size) {
+        return false;
+    }
+    const auto number = [&](std::size_t offset) { // big-endian, 16 bits
+        return static_cast<unsigned>(table[offset] << 8 | table[offset + 1]);
+    };
+    // The ranges, each (largest size in pixels per em, behaviour), ascend by size.
+    const int pixelsPerEm = metrics.tmHeight - metrics.tmInternalLeading;
+    for (std::size_t range = 4; range + 4 <= size && range < 4 + 4 * number(2); range += 4) {
+        if (pixelsPerEm <= static_cast<int>(number(range))) {
+            return (number(range + 2) & greySmoothing) == 0;
+        }
+    }
+    return false;
+}
+
+// Each character's advance as its unsmoothed glyph has it in `dc`; empty where a glyph cannot be
+// read.
+std::vector<INT> unsmoothedAdvances(HDC dc, std::wstring_view caption) {
+    constexpr MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    std::vector<INT> advances;
+    advances.reserve(caption.size());
+    for (const wchar_t character : caption) {
+        GLYPHMETRICS glyph{};
+        if (GetGlyphOutlineW(dc, character, GGO_BITMAP, &glyph, 0, nullptr, &identity) ==
+            GDI_ERROR) {
+            return {};
+        }
+        advances.push_back(glyph.gmCellIncX);
+    }
+    return advances;
+}
 
 CaptionLayout layOutCaption(HDC dc, std::wstring_view caption) {
     CaptionLayout layout;
@@ -57,6 +100,12 @@ CaptionLayout layOutCaption(HDC dc, std::wstring_view caption) {
                           ends.data(), &extent);
     layout.advances.resize(caption.size());
     std::adjacent_difference(ends.begin(), ends.end(), layout.advances.begin());
+    if (drawnUnsmoothed(dc, metrics)) {
+        if (std::vector<INT> unsmoothed = unsmoothedAdvances(dc, caption); !unsmoothed.empty()) {
+            layout.advances = std::move(unsmoothed);
+            extent.cx = std::accumulate(layout.advances.begin(), layout.advances.end(), 0);
+        }
+    }
 
     // A glyph may reach past its advance: before it where its A width is negative, after it
     // where its C width is, or by a synthesised style's overhang; and a smoothed glyph's edge
