@@ -18,8 +18,8 @@ NativeControl nativeControlFor(ControlKind kind, bool tabStop) {
     case ControlKind::image:
         return {WC_STATICW, child | SS_OWNERDRAW, 0};
     case ControlKind::label:
-        // Reports clicks; an ampersand is shown, not taken for a mnemonic.
-        return {WC_STATICW, child | SS_NOTIFY | SS_LEFT | SS_NOPREFIX, 0};
+        // Reports clicks; its caption is drawn by the program, every character as written.
+        return {WC_STATICW, child | SS_NOTIFY | SS_OWNERDRAW, 0};
     }
     return {WC_STATICW, child, 0};
 }

@@ -6,3 +6,5 @@ std::optional<LRESULT> TControl::notified(UINT, WPARAM, LPARAM) {
 }
 
 void TControl::changeScale(const phonatlas::layout::Scale &, int) {}
+
+void TControl::changeColours() {}

@@ -33,6 +33,10 @@ public:
     // The form has laid itself out again: at `pixelsPerInch`, positions and sizes by `scale`.
     virtual void changeScale(const phonatlas::layout::Scale &scale, int pixelsPerInch);
 
+    // The system's colours or visual style have changed while the window runs: the control
+    // takes up the new ones before it is drawn again.
+    virtual void changeColours();
+
 protected:
     HWND handle_ = nullptr;
 };

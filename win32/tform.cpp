@@ -4,6 +4,7 @@
 #include "application.h"
 #include "common/failures.h"
 #include "common/geometry.h"
+#include "icon_images.h"
 #include "native_controls.h"
 #include "system_library.h"
 #include "wide_text.h"
@@ -20,6 +21,9 @@ constexpr DWORD frameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMI
 
 // The controls' ids, in the description's order from this one.
 constexpr int firstControlId = 101;
+
+// The program's icon, which the title bar, the system menu and the taskbar show.
+constexpr wchar_t programIcon[] = L"MAINICON";
 
 int systemDpi() {
     HDC screen = GetDC(nullptr);
@@ -93,12 +97,6 @@ void registerWindowClass(HINSTANCE instance, const wchar_t *className, WNDPROC p
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
-    windowClass.hIcon = static_cast<HICON>(
-        LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                   GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
-    windowClass.hIconSm = static_cast<HICON>(
-        LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                   GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = className;
@@ -120,6 +118,11 @@ void TForm::destroy() {
         DestroyWindow(handle_);
     }
     deleteFonts(takeFonts());
+    for (HICON &icon : icons_) {
+        if (icon) {
+            DestroyIcon(std::exchange(icon, nullptr));
+        }
+    }
 }
 
 void TForm::create(const phonatlas::form::Window &window) {
@@ -204,22 +207,43 @@ void TForm::applyScalingRule(int dpi) {
         HWND window = GetDlgItem(handle_, id);
         HFONT font = controlFonts_[index] ? controlFonts_[index] : windowFont_;
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        int width = scale(control.bounds.width);
-        int height = scale(control.bounds.height);
-        if (control.bounds.width == 0) {
-            const SIZE caption = textSize(font, widen(control.text));
-            width = static_cast<int>(caption.cx);
-            height = static_cast<int>(caption.cy);
-        }
-        SetWindowPos(window, nullptr, scale(control.bounds.left), scale(control.bounds.top), width,
-                     height, SWP_NOZORDER | SWP_NOACTIVATE);
+        // A control sized to its text has sized itself to it in its new font.
+        const UINT keepSize = control.bounds.width == 0 ? SWP_NOSIZE : 0;
+        SetWindowPos(window, nullptr, scale(control.bounds.left), scale(control.bounds.top),
+                     scale(control.bounds.width), scale(control.bounds.height),
+                     SWP_NOZORDER | SWP_NOACTIVATE | keepSize);
     }
 
+    setIcons(dpi);
     const RECT frame = frameFor(scale(window_.clientWidth), scale(window_.clientHeight), dpi);
     SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(handle_, nullptr, TRUE);
     deleteFonts(oldFonts);
+}
+
+// The window's own icons, each at the size of the system's icons of its kind at the resolution.
+void TForm::setIcons(int dpi) {
+    constexpr struct {
+        WPARAM kind;
+        int metric;
+    } kinds[] = {{ICON_SMALL, SM_CXSMICON}, {ICON_BIG, SM_CXICON}};
+    for (std::size_t index = 0; index < std::size(kinds); ++index) {
+        HICON icon = iconOfSize(instance_, programIcon, systemIconSize(kinds[index].metric, dpi));
+        SendMessageW(handle_, WM_SETICON, kinds[index].kind, reinterpret_cast<LPARAM>(icon));
+        if (icons_[index]) {
+            DestroyIcon(icons_[index]);
+        }
+        icons_[index] = icon;
+    }
+}
+
+void TForm::followColourScheme() {
+    for (const Child &child : controls_) {
+        child.member->changeColours();
+    }
+    RedrawWindow(handle_, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void TForm::rememberFocus() {
@@ -311,6 +335,17 @@ LRESULT TForm::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         applyScalingRule(HIWORD(wParam));
         return 0;
     }
+    // A switch of colour scheme, of high contrast or of visual style comes as any of these; a
+    // common control hears of a change of the system's colours only from its parent window.
+    case WM_SYSCOLORCHANGE:
+    case WM_THEMECHANGED:
+        followColourScheme();
+        return 0;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETHIGHCONTRAST) {
+            followColourScheme();
+        }
+        break;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;

@@ -7,13 +7,15 @@
 
 #include <windows.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 // A top-level window of fixed size, laid out in the design units and scaled to the screen by the
 // scaling rule (common/geometry.h): the window class, the window and its controls made from
 // their description, the message dispatch (each control gets the messages about it), the fonts,
-// and the keyboard focus across deactivation and minimising.
+// the colour scheme followed while it runs, and the keyboard focus across deactivation and
+// minimising.
 class TForm {
 public:
     TForm(const TForm &) = delete;
@@ -46,6 +48,10 @@ private:
     TControl *controlWithId(int id) const;
     TControl *controlFor(UINT message, WPARAM wParam, LPARAM lParam) const;
     void applyScalingRule(int dpi);
+    void setIcons(int dpi);
+    // The colour scheme or visual style changed while the window runs: each control takes up
+    // the new colours, and everything is drawn again in them.
+    void followColourScheme();
     // Every font the window holds, which it then holds no longer.
     std::vector<HFONT> takeFonts();
     static void deleteFonts(const std::vector<HFONT> &fonts);
@@ -67,4 +73,5 @@ private:
     bool minimised_ = false;
     HFONT windowFont_ = nullptr;
     std::vector<HFONT> controlFonts_; // by control: its own font, or none for the window's
+    std::array<HICON, 2> icons_{};    // the title bar's small icon and the big one
 };

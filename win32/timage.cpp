@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "timage.h"
 
+#include "icon_images.h"
 #include "resource_ids.h"
 #include "wide_text.h"
 
@@ -23,11 +24,8 @@ void TImage::attach(HWND handle, const phonatlas::form::Control &control) {
 }
 
 void TImage::changeScale(const phonatlas::layout::Scale &, int pixelsPerInch) {
-    const int iconSize =
-        phonatlas::layout::scaled(32, pixelsPerInch, phonatlas::layout::designPixelsPerInch);
-    HICON picture =
-        static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(PHONATLAS_MAGNIFIER_ICON),
-                                      IMAGE_ICON, iconSize, iconSize, LR_DEFAULTCOLOR));
+    HICON picture = iconOfSize(instance_, MAKEINTRESOURCEW(PHONATLAS_MAGNIFIER_ICON),
+                               systemIconSize(SM_CXICON, pixelsPerInch));
     if (picture_) {
         DestroyIcon(picture_);
     }

@@ -7,7 +7,8 @@
 #include <string_view>
 
 // The picture control: the magnifier drawn unscaled at its top-left corner, in the size of the
-// desktop's standard icon at the window's resolution; takes no focus and handles no event. A
+// desktop's standard icon at the window's resolution (made as icon_images.h tells where the
+// picture has no image of that size); takes no focus and handles no event. A
 // screen reader meets it as a graphic with the control's accessible name.
 class TImage : public TControl {
 public:

@@ -150,6 +150,11 @@ void TValueListEditor::changeScale(const phonatlas::layout::Scale &scale, int) {
     applyColumnWidthRule();
 }
 
+void TValueListEditor::changeColours() {
+    SendMessageW(handle_, WM_SYSCOLORCHANGE, 0, 0);
+    SendMessageW(handle_, LVM_SETBKCOLOR, 0, static_cast<LPARAM>(GetSysColor(COLOR_WINDOW)));
+}
+
 int TValueListEditor::itemHeight() const {
     return rowHeight_ + 1;
 }

@@ -46,6 +46,10 @@ public:
     // The rows' height and the name column's width follow the scale; the value column follows
     // the column width rule.
     void changeScale(const phonatlas::layout::Scale &scale, int pixelsPerInch) override;
+    // The list view keeps its own copy of the system's colours, which its grid lines are drawn
+    // in, until it hears of a change, and the background colour it was made with until it is
+    // given another.
+    void changeColours() override;
 
 private:
     // The column width rule (common/geometry.h), run after every change of a column's width and

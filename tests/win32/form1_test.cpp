@@ -15,11 +15,16 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -109,6 +114,116 @@ TEST_F(Form1Test, ControlsHaveTheirFonts) {
     }
 }
 
+// A bitmap to draw into or copy a window's pixels to, of the screen's format, filled with one
+// colour at first.
+class Canvas {
+public:
+    Canvas(int width, int height, COLORREF fill) : width_(width), height_(height) {
+        HDC screen = GetDC(nullptr);
+        dc_ = CreateCompatibleDC(screen);
+        bitmap_ = CreateCompatibleBitmap(screen, width, height);
+        ReleaseDC(nullptr, screen);
+        old_ = SelectObject(dc_, bitmap_);
+        const RECT all{0, 0, width, height};
+        HBRUSH brush = CreateSolidBrush(fill);
+        FillRect(dc_, &all, brush);
+        DeleteObject(brush);
+    }
+    ~Canvas() {
+        SelectObject(dc_, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    Canvas(const Canvas &) = delete;
+    Canvas &operator=(const Canvas &) = delete;
+
+    HDC dc() const { return dc_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    COLORREF pixel(int x, int y) const { return GetPixel(dc_, x, y); }
+
+private:
+    int width_;
+    int height_;
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ old_;
+};
+
+// How far a link's caption reaches as the screen shows it: its letters and its underline, each
+// as the number of the label's pixel columns up to its rightmost drawn pixel.
+struct DrawnCaption {
+    int letters = 0;
+    int underline = 0;
+};
+
+DrawnCaption drawnCaption(HWND label) {
+    RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT client{};
+    GetClientRect(label, &client);
+    const COLORREF background = GetSysColor(COLOR_BTNFACE);
+    const Canvas canvas(client.right, client.bottom, background);
+    HDC screen = GetDC(label);
+    BitBlt(canvas.dc(), 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    ReleaseDC(label, screen);
+    // The underline is the row with the most drawn pixels; the letters stand above it.
+    std::vector<int> drawnInRow(static_cast<std::size_t>(client.bottom));
+    std::vector<int> rightmostInRow(static_cast<std::size_t>(client.bottom));
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) {
+            if (canvas.pixel(x, y) != background) {
+                ++drawnInRow[static_cast<std::size_t>(y)];
+                rightmostInRow[static_cast<std::size_t>(y)] = x + 1;
+            }
+        }
+    }
+    const auto underline = std::max_element(drawnInRow.begin(), drawnInRow.end());
+    const auto underlineRow = static_cast<std::size_t>(underline - drawnInRow.begin());
+    DrawnCaption drawn;
+    drawn.underline = rightmostInRow[underlineRow];
+    for (std::size_t row = 0; row < underlineRow; ++row) {
+        drawn.letters = std::max(drawn.letters, rightmostInRow[row]);
+    }
+    return drawn;
+}
+
+// At each resolution each link holds its whole caption and no more: drawn in a label that
+// reaches to the window's edge, its letters and its underline end within the width the label
+// has, and the underline ends where its letters do. Measured with the text's extent alone, the
+// links under Wine were cut off at 120 dpi and underlined well past their letters at 96 dpi.
+TEST_F(Form1Test, LinksHoldTheirWholeCaptionAtEveryResolution) {
+    for (const int dpi : {96, 120, 144, 192}) {
+        RECT frame{};
+        GetWindowRect(form().Handle(), &frame);
+        SendMessageW(form().Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&frame));
+        pumpMessages();
+        RECT formClient{};
+        GetClientRect(form().Handle(), &formClient);
+        for (HWND label : {form().Label2.Handle(), form().Label3.Handle()}) {
+            RECT place{};
+            GetWindowRect(label, &place);
+            MapWindowPoints(nullptr, form().Handle(), reinterpret_cast<POINT *>(&place), 2);
+            const int width = place.right - place.left;
+            const int height = place.bottom - place.top;
+            SetWindowPos(label, nullptr, 0, 0, formClient.right - place.left, height,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            const DrawnCaption drawn = drawnCaption(label);
+            SetWindowPos(label, nullptr, 0, 0, width, height,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            const std::string which =
+                (label == form().Label2.Handle() ? "credit link at " : "contact link at ") +
+                std::to_string(dpi) + " dpi";
+            EXPECT_GT(drawn.letters, 0) << which;
+            EXPECT_LE(drawn.letters, width) << which;
+            EXPECT_LE(drawn.underline, width) << which;
+            EXPECT_LE(drawn.underline, drawn.letters + dpi / 48) << which;
+            EXPECT_GE(drawn.underline, drawn.letters - dpi / 48) << which;
+            EXPECT_LE(width, std::max(drawn.letters, drawn.underline) + dpi / 48) << which;
+        }
+    }
+}
+
 TEST_F(Form1Test, LinksAreNavyWithTheHandPointer) {
     for (HWND label : {form().Label2.Handle(), form().Label3.Handle()}) {
         HDC dc = CreateCompatibleDC(nullptr);
@@ -123,22 +238,236 @@ TEST_F(Form1Test, LinksAreNavyWithTheHandPointer) {
     }
 }
 
+// The system's colours as a user's switch of colour scheme leaves them, for the whole Wine
+// session while this lives: the ones before are put back when it goes.
+class SchemeChange {
+public:
+    explicit SchemeChange(std::vector<std::pair<INT, COLORREF>> colours) {
+        for (const auto &[element, colour] : colours) {
+            elements_.push_back(element);
+            before_.push_back(GetSysColor(element));
+            after_.push_back(colour);
+        }
+        changed_ =
+            SetSysColors(static_cast<int>(elements_.size()), elements_.data(), after_.data());
+    }
+    ~SchemeChange() {
+        if (changed_) {
+            SetSysColors(static_cast<int>(elements_.size()), elements_.data(), before_.data());
+        }
+        pumpMessages();
+    }
+    SchemeChange(const SchemeChange &) = delete;
+    SchemeChange &operator=(const SchemeChange &) = delete;
+    bool changed() const { return changed_; }
+
+private:
+    std::vector<INT> elements_;
+    std::vector<COLORREF> before_;
+    std::vector<COLORREF> after_;
+    bool changed_ = false;
+};
+
+// A high-contrast scheme: white on near black, with yellow links; the window's colour and the
+// button face's differ, so that a pixel tells which of them it is.
+constexpr COLORREF schemeWindow = RGB(16, 16, 16);
+constexpr COLORREF schemeButtonFace = RGB(0, 0, 64);
+constexpr COLORREF schemeLink = RGB(255, 255, 0);
+const std::vector<std::pair<INT, COLORREF>> highContrast = {
+    {COLOR_WINDOW, schemeWindow},        {COLOR_WINDOWTEXT, RGB(255, 255, 255)},
+    {COLOR_BTNFACE, schemeButtonFace},   {COLOR_BTNTEXT, RGB(255, 255, 255)},
+    {COLOR_HIGHLIGHT, RGB(0, 255, 255)}, {COLOR_HIGHLIGHTTEXT, RGB(0, 0, 0)},
+    {COLOR_HOTLIGHT, schemeLink},        {COLOR_BTNSHADOW, RGB(255, 255, 255)},
+};
+
+// The colours a control answers WM_CTLCOLORSTATIC with: its text, its text's background and
+// its brush's.
+struct StaticColours {
+    COLORREF text;
+    COLORREF background;
+    COLORREF brush;
+};
+
+StaticColours staticColours(HWND form, HWND control) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+        form, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
+    LOGBRUSH fill{};
+    GetObjectW(brush, sizeof fill, &fill);
+    const StaticColours colours{GetTextColor(dc), GetBkColor(dc), fill.lbColor};
+    DeleteDC(dc);
+    return colours;
+}
+
 // On a scheme where navy does not read against the button face, the links take the scheme's
 // own link colour, as a high-contrast scheme's yellow on black.
 TEST_F(Form1Test, LinksTakeTheSchemesLinkColourWhereNavyDoesNotRead) {
-    const INT elements[] = {COLOR_BTNFACE, COLOR_HOTLIGHT};
-    const COLORREF before[] = {GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_HOTLIGHT)};
-    const COLORREF highContrast[] = {RGB(0, 0, 0), RGB(255, 255, 0)};
-    ASSERT_TRUE(SetSysColors(2, elements, highContrast));
-    HDC dc = CreateCompatibleDC(nullptr);
-    SendMessageW(form().Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                 reinterpret_cast<LPARAM>(form().Label2.Handle()));
-    const COLORREF ink = GetTextColor(dc);
-    const COLORREF background = GetBkColor(dc);
-    DeleteDC(dc);
-    SetSysColors(2, elements, before);
-    EXPECT_EQ(ink, RGB(255, 255, 0));
-    EXPECT_EQ(background, RGB(0, 0, 0));
+    const SchemeChange scheme({{COLOR_BTNFACE, RGB(0, 0, 0)}, {COLOR_HOTLIGHT, RGB(255, 255, 0)}});
+    ASSERT_TRUE(scheme.changed());
+    const StaticColours colours = staticColours(form().Handle(), form().Label2.Handle());
+    EXPECT_EQ(colours.text, RGB(255, 255, 0));
+    EXPECT_EQ(colours.background, RGB(0, 0, 0));
+}
+
+// Drops every message of one kind that a window is sent while this lives, as if the system had
+// not sent it.
+class MessageDropped {
+public:
+    MessageDropped(HWND window, UINT message) : window_(window), message_(message) {
+        SetWindowSubclass(window_, drop, reinterpret_cast<UINT_PTR>(this),
+                          reinterpret_cast<DWORD_PTR>(this));
+    }
+    ~MessageDropped() { RemoveWindowSubclass(window_, drop, reinterpret_cast<UINT_PTR>(this)); }
+    MessageDropped(const MessageDropped &) = delete;
+    MessageDropped &operator=(const MessageDropped &) = delete;
+
+private:
+    static LRESULT CALLBACK drop(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR self) {
+        if (message == reinterpret_cast<MessageDropped *>(self)->message_) {
+            return 0;
+        }
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+
+    HWND window_;
+    UINT message_;
+};
+
+// What the list view draws of its own in a row beside the rows' cells, which the program draws:
+// the grid line after the name column, and its background in the margin before the first
+// column and past the last column's grid line.
+struct ListColours {
+    COLORREF gridLine;
+    COLORREF margin;
+    COLORREF end;
+
+    friend bool operator==(const ListColours &, const ListColours &) = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const ListColours &colours) {
+    return out << std::hex << "grid line " << colours.gridLine << ", margin " << colours.margin
+               << ", end " << colours.end << std::dec;
+}
+
+ListColours listColours(HWND list) {
+    RECT client{};
+    GetClientRect(list, &client);
+    RECT row{LVIR_BOUNDS, 0, 0, 0};
+    SendMessageW(list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+    // Filled with a colour of no scheme, for what nothing draws.
+    const Canvas canvas(client.right, client.bottom, RGB(255, 0, 255));
+    SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()),
+                 PRF_CLIENT | PRF_ERASEBKGND);
+    const int y = (row.top + row.bottom) / 2;
+    return {canvas.pixel(static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0)), y),
+            canvas.pixel(0, y), canvas.pixel(client.right - 1, y)};
+}
+
+// A user switches to a high-contrast scheme while the window runs. Whichever of the messages
+// that tell of such a switch reaches the window, each control then draws in the new colours:
+// the links in the scheme's link colour on its button face, the list on its window colour,
+// with its grid lines in its button face; and in the old ones again once they are back.
+TEST_F(Form1Test, FollowsAColourSchemeChangedWhileItRuns) {
+    const struct {
+        const char *name;
+        UINT message;
+        WPARAM wParam;
+    } cases[] = {
+        {"system colours", WM_SYSCOLORCHANGE, 0},
+        {"visual style", WM_THEMECHANGED, 0},
+        {"high contrast", WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST},
+    };
+    for (const auto &test : cases) {
+        std::unique_ptr<SchemeChange> scheme;
+        {
+            // Only this case's message tells the window of the change.
+            const MessageDropped dropped(form().Handle(), WM_SYSCOLORCHANGE);
+            scheme = std::make_unique<SchemeChange>(highContrast);
+            pumpMessages();
+        }
+        ASSERT_TRUE(scheme->changed());
+        SendMessageW(form().Handle(), test.message, test.wParam, 0);
+        pumpMessages();
+        for (HWND label : {form().Label2.Handle(), form().Label3.Handle()}) {
+            const StaticColours colours = staticColours(form().Handle(), label);
+            EXPECT_EQ(colours.text, schemeLink) << test.name;
+            EXPECT_EQ(colours.background, schemeButtonFace) << test.name;
+            EXPECT_EQ(colours.brush, schemeButtonFace) << test.name;
+        }
+        EXPECT_EQ(listColours(list()), (ListColours{schemeButtonFace, schemeWindow, schemeWindow}))
+            << test.name;
+        scheme.reset();
+        const COLORREF window = GetSysColor(COLOR_WINDOW);
+        EXPECT_EQ(listColours(list()), (ListColours{GetSysColor(COLOR_BTNFACE), window, window}))
+            << test.name << ", back";
+    }
+}
+
+// The most colour in any pixel of a canvas: the difference between its strongest and its
+// weakest channel.
+int mostColour(const Canvas &canvas) {
+    int most = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const COLORREF pixel = canvas.pixel(x, y);
+            const int channels[] = {GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)};
+            most = std::max(most, *std::max_element(std::begin(channels), std::end(channels)) -
+                                      *std::min_element(std::begin(channels), std::end(channels)));
+        }
+    }
+    return most;
+}
+
+int iconSize(HICON icon) {
+    ICONINFO info{};
+    if (!icon || !GetIconInfo(icon, &info)) {
+        return 0;
+    }
+    BITMAP image{};
+    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof image, &image);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return image.bmWidth;
+}
+
+// At each resolution the title bar's two icons are the sizes of the system's icons there, and
+// they and the magnifier are clean: the magnifier is grey and light blue, and its images hold no
+// pixel of more than 40 in colour on the grey button face, so that a pixel of far more colour
+// is a speck that stretching an image left, as on the rim at 120 dpi.
+TEST_F(Form1Test, IconsAreCleanAtTheSystemsSizesAtEveryResolution) {
+    constexpr int clean = 64;
+    const struct {
+        int dpi;
+        int smallIcon;
+        int bigIcon;
+    } cases[] = {{96, 16, 32}, {120, 20, 40}, {144, 24, 48}, {192, 32, 64}};
+    for (const auto &test : cases) {
+        RECT frame{};
+        GetWindowRect(form().Handle(), &frame);
+        SendMessageW(form().Handle(), WM_DPICHANGED, MAKEWPARAM(test.dpi, test.dpi),
+                     reinterpret_cast<LPARAM>(&frame));
+        pumpMessages();
+        const std::string at = " at " + std::to_string(test.dpi) + " dpi";
+        for (const auto &[kind, size, name] : {std::tuple{ICON_SMALL, test.smallIcon, "small"},
+                                               std::tuple{ICON_BIG, test.bigIcon, "big"}}) {
+            const auto icon =
+                reinterpret_cast<HICON>(SendMessageW(form().Handle(), WM_GETICON, kind, 0));
+            EXPECT_EQ(iconSize(icon), size) << name << " icon" << at;
+            if (!icon) {
+                continue;
+            }
+            const Canvas canvas(size, size, GetSysColor(COLOR_BTNFACE));
+            DrawIconEx(canvas.dc(), 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
+            EXPECT_LE(mostColour(canvas), clean) << name << " icon" << at;
+        }
+        RECT picture{};
+        GetClientRect(form().Image1.Handle(), &picture);
+        const Canvas canvas(picture.right, picture.bottom, GetSysColor(COLOR_BTNFACE));
+        SendMessageW(form().Image1.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()),
+                     PRF_CLIENT);
+        EXPECT_LE(mostColour(canvas), clean) << "magnifier" << at;
+    }
 }
 
 // Ctrl+C and Ctrl+Insert in the list copy the current row's dialing code.
