@@ -31,6 +31,23 @@ Scale layoutScale(int measuredTextHeight) {
     return {measuredTextHeight, designTextHeight};
 }
 
+double wholeScaleFactor(double factor) {
+    if (!std::isfinite(factor) || factor <= 0) {
+        return 1;
+    }
+    return std::max(1.0, std::floor(factor + 1e-6));
+}
+
+int scalingResolution(const ScaleSettings &settings, double textResolution) {
+    const auto remaining = [](double factor) {
+        return std::isfinite(factor) && factor > 0 ? factor / wholeScaleFactor(factor) : 1;
+    };
+    const double screenResolution = settings.screenFactor
+                                        ? designPixelsPerInch * remaining(*settings.screenFactor)
+                                        : textResolution;
+    return static_cast<int>(std::lround(screenResolution * remaining(settings.factor)));
+}
+
 std::optional<int> valueColumnWidth(int clientWidth, int nameWidth, int valueWidth) {
     const int available = clientWidth - 2 * gridLineWidth;
     if (nameWidth + valueWidth == available) {

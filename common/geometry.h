@@ -70,6 +70,30 @@ int fontHeightAt(int pixelsPerInch, int designHeight);
 // settings. Nothing is scaled at the design height, nor for a height that no font has.
 Scale layoutScale(int measuredTextHeight);
 
+// The resolution the scaling rule goes by on a screen, from the user's scale settings. A desktop
+// may set three: a factor for every screen, a factor for each screen, and a text resolution
+// (on X, Xft.dpi). KDE sets a screen's factor and the text resolution to match it (150 % is 1.5
+// and 144 pixels per inch), GNOME on X the text resolution alone. A factor for the screen stands
+// for the screen's whole scale, so the text resolution beside it is not counted again; the
+// factor for every screen multiplies either.
+//
+// The toolkit draws the whole part of each factor in device pixels (wholeScaleFactor), and gives
+// text the resolution that remains beyond what it draws: at 144 pixels per inch on one device
+// pixel per pixel still 144, at 192 on two device pixels 96. What remains of it all is laid out
+// by the scaling rule, in whole pixels.
+struct ScaleSettings {
+    std::optional<double> screenFactor; // as the user set it for the screen, if at all
+    double factor = 1;                  // as the user set it for every screen
+};
+
+// The whole part of a scale factor, at least 1, which the toolkit draws in device pixels. A
+// factor that is not finite, or not above 0, is no scale: 1.
+double wholeScaleFactor(double factor);
+
+// The pixels per inch that the scaling rule lays the window out at, where the toolkit gives text
+// `textResolution` pixels per inch.
+int scalingResolution(const ScaleSettings &settings, double textResolution);
+
 // The directory list's column width rule. The name column keeps the width it has; the value
 // column takes the rest of the client width, less the one-pixel grid line after each column.
 // Widths are without their grid lines. Gives the value column's new width, or nothing when the

@@ -154,7 +154,8 @@ void TForm::loaded() {
 }
 
 void TForm::applyScalingRule() {
-    const int dpi = qRound(logicalDpiY() * remainingScale(screen()));
+    const int dpi =
+        phonatlas::layout::scalingResolution(userScaleSettings(screen()), logicalDpiY());
     if (dpi != designPixelsPerInch && font().pixelSize() > 0) {
         setFontHeight(*this, phonatlas::layout::fontHeightAt(dpi, font().pixelSize()));
     }
