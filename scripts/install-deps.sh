@@ -19,7 +19,7 @@ declare -A job_packages=(
     # the install and package checks (desktop entry, AppStream, .deb, Windows icons and
     # resources).
     [test]="libgtest-dev libgmock-dev libbenchmark-dev
-            xvfb xdotool xclip x11-xserver-utils x11-utils dbus at-spi2-core python3-pyatspi
+            xvfb xdotool xclip x11-xserver-utils x11-utils dbus at-spi2-core python3-pyatspi locales
             imagemagick openbox weston qt6-wayland qt6-translations-l10n orca
             desktop-file-utils appstream dpkg-dev file icoutils binutils-mingw-w64-x86-64"
     # Fuzzing the search with libFuzzer under the sanitizers.
