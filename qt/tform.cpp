@@ -154,8 +154,9 @@ void TForm::loaded() {
 }
 
 void TForm::applyScalingRule() {
-    const int dpi =
-        phonatlas::layout::scalingResolution(userScaleSettings(screen()), logicalDpiY());
+    const int dpi = phonatlas::layout::scalingResolution(
+        userScaleSettings(screen()), {.devicePixelRatio = devicePixelRatioF(),
+                                      .textResolution = static_cast<double>(logicalDpiY())});
     if (dpi != designPixelsPerInch && font().pixelSize() > 0) {
         setFontHeight(*this, phonatlas::layout::fontHeightAt(dpi, font().pixelSize()));
     }

@@ -11,7 +11,8 @@ from the X server, pixel for pixel, once it has stopped changing.
 
 scale_pairs: KDE Plasma gives programs a text resolution (Xft.dpi) and a factor for each screen
 (QT_SCREEN_SCALE_FACTORS), both for the same scale: 144 and 1.5 at 150 %. Under the pair the
-window is the one that the text resolution alone gives, pixel for pixel: scaled once, not twice.
+window is the one that the text resolution alone gives, pixel for pixel: scaled once, not twice;
+where Qt's rounding is set to pass fractions (QT_SCALE_FACTOR_ROUNDING_POLICY), about as large.
 Under the screen's factor alone, and under QT_SCALE_FACTOR, it is as large and shows the same
 magnifier, at the desktop's icon size for that scale.
 
@@ -141,6 +142,13 @@ def picture_rect(layout, size):
     return [scaled(v, heights[0], design) for v in layout["image"]]
 
 
+def check_scaled(what, size, layout, scale):
+    """The window's client area grows by the scale, within half a step of the rule's 1/13."""
+    for got, designed in zip(size, layout["client"]):
+        if abs(got / designed - scale) > 0.5 / layout["designTextHeight"] + 0.01:
+            raise Failure(f"{what}: client area {size}, not {layout['client']} scaled by {scale}")
+
+
 def test_scale_pairs(options):
     layout = Facts(lambda program: subprocess.run([program], capture_output=True, check=True,
                                                   timeout=TIMEOUT).stdout,
@@ -157,17 +165,21 @@ def test_scale_pairs(options):
             picture = picture_rect(layout, size)
             expected_picture = window.pixels(picture)
             window.close()
-        # The window grows by the scale, within half a step of the rule's 1/13.
-        for got, designed in zip(size, layout["client"]):
-            if abs(got / designed - scale) > 0.5 / layout["designTextHeight"] + 0.01:
-                raise Failure(f"Xft.dpi {dpi}: client area {size}, not {layout['client']} "
-                              f"scaled by {factor}")
+        check_scaled(f"Xft.dpi {dpi}", size, layout, scale)
 
         pair = f"Xft.dpi {dpi} with QT_SCREEN_SCALE_FACTORS={screen_factor}"
         with StartedWindow(options.program, {"QT_SCREEN_SCALE_FACTORS": screen_factor}) as window:
             check(f"client area under {pair}", window.size(), size)
             check_same_pixels(f"the window under {pair}, against Xft.dpi {dpi} alone",
                               window.pixels(), expected)
+            window.close()
+        # Where Qt is told to draw fractions itself, it draws the pair's scale, and the window
+        # adds nothing to it.
+        with StartedWindow(options.program, {"QT_SCREEN_SCALE_FACTORS": screen_factor,
+                                             "QT_SCALE_FACTOR_ROUNDING_POLICY": "PassThrough"}
+                           ) as window:
+            check_scaled(f"{pair} and Qt's rounding passing fractions", window.size(), layout,
+                         scale)
             window.close()
 
         set_text_resolution(96)
