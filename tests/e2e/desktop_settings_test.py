@@ -43,18 +43,26 @@ TYPED = "+44"
 MENU = "the box's context menu"
 
 
-def steady_pixels(x, y, width, height):
-    """The screen's pixels in that rectangle, once two reads STEADY seconds apart agree."""
+def drawn_pixels(rect, unlike=None):
+    """The screen's pixels in the rectangle (x, y, width, height) once the window has drawn them
+    and they hold: not all of one colour (a window that Qt has not drawn yet shows what lies
+    beneath it, the X server's black), unlike `unlike` where given (the picture before an
+    action), and the same in two reads STEADY seconds apart."""
     deadline = time.monotonic() + TIMEOUT
-    last = screen_pixels(x, y, width, height)
+    last = None
     while True:
-        time.sleep(STEADY)
-        now = screen_pixels(x, y, width, height)
-        if now == last:
+        now = screen_pixels(*rect)
+        if now == last and len({p for row in now for p in row}) > 1 and now != unlike:
             return now
         if time.monotonic() > deadline:
-            raise Failure("the window kept changing")
+            raise Failure("the window did not settle on a new picture")
         last = now
+        time.sleep(STEADY)
+
+
+def crop(pixels, rect):
+    x, y, width, height = rect
+    return [row[x:x + width] for row in pixels[y:y + height]]
 
 
 class StartedWindow:
@@ -85,12 +93,25 @@ class StartedWindow:
     def size(self):
         return client_rect(self.id)[2:]
 
-    def pixels(self, rect=None):
-        """The client area's pixels, or those of `rect` in it."""
+    def rect(self, rect=None):
+        """Where the client area, or `rect` in it, is on the screen."""
         x, y, width, height = client_rect(self.id)
-        if rect:
-            x, y, width, height = x + rect[0], y + rect[1], rect[2], rect[3]
-        return steady_pixels(x, y, width, height)
+        return (x + rect[0], y + rect[1], rect[2], rect[3]) if rect else (x, y, width, height)
+
+    def pixels(self, unlike=None):
+        """The client area's pixels once drawn (drawn_pixels)."""
+        return drawn_pixels(self.rect(), unlike)
+
+    def wait_for_pixels(self, what, expected, rect=None):
+        """Waits until the client area, or `rect` in it, shows exactly the pixels expected."""
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            now = screen_pixels(*self.rect(rect))
+            if now == expected:
+                return
+            if time.monotonic() > deadline:
+                check_same_pixels(what, now, expected)
+            time.sleep(STEADY / 3)
 
     def close(self):
         send_close_request(self.id)
@@ -102,18 +123,11 @@ class StartedWindow:
             self.process.wait()
 
 
-def differing_pixels(first, second):
-    """How many pixels differ between two pictures of one size; None for pictures of two."""
-    if len(first) != len(second) or len(first[0]) != len(second[0]):
-        return None
-    return sum(a != b for row_a, row_b in zip(first, second) for a, b in zip(row_a, row_b))
-
-
 def check_same_pixels(what, got, expected):
-    differing = differing_pixels(got, expected)
-    if differing is None:
+    if len(got) != len(expected) or len(got[0]) != len(expected[0]):
         raise Failure(f"{what}: {len(got[0])}x{len(got)} pixels, not "
                       f"{len(expected[0])}x{len(expected)}")
+    differing = sum(a != b for got_row, row in zip(got, expected) for a, b in zip(got_row, row))
     if differing:
         raise Failure(f"{what}: {differing} pixels differ")
 
@@ -162,16 +176,15 @@ def test_scale_pairs(options):
         with StartedWindow(options.program, {}) as window:
             size = window.size()
             expected = window.pixels()
-            picture = picture_rect(layout, size)
-            expected_picture = window.pixels(picture)
             window.close()
+        picture = picture_rect(layout, size)
         check_scaled(f"Xft.dpi {dpi}", size, layout, scale)
 
         pair = f"Xft.dpi {dpi} with QT_SCREEN_SCALE_FACTORS={screen_factor}"
         with StartedWindow(options.program, {"QT_SCREEN_SCALE_FACTORS": screen_factor}) as window:
             check(f"client area under {pair}", window.size(), size)
-            check_same_pixels(f"the window under {pair}, against Xft.dpi {dpi} alone",
-                              window.pixels(), expected)
+            window.wait_for_pixels(f"the window under {pair}, against Xft.dpi {dpi} alone",
+                                   expected)
             window.close()
         # Where Qt is told to draw fractions itself, it draws the pair's scale, and the window
         # adds nothing to it.
@@ -188,8 +201,8 @@ def test_scale_pairs(options):
             setting = f"{variable}={value}"
             with StartedWindow(options.program, {variable: value}) as window:
                 check(f"client area under {setting}", window.size(), size)
-                check_same_pixels(f"the magnifier under {setting}, against Xft.dpi {dpi}",
-                                  window.pixels(picture), expected_picture)
+                window.wait_for_pixels(f"the magnifier under {setting}, against Xft.dpi {dpi}",
+                                       crop(expected, picture), picture)
                 window.close()
         print(f"{factor}: client area {size[0]}x{size[1]} under Xft.dpi {dpi}, the screen's "
               f"factor, QT_SCALE_FACTOR and the pair")
@@ -206,19 +219,31 @@ def make_locales(folder):
                           f"its sources): {made.stdout}{made.stderr}")
 
 
-def window_in_language(program, locale, folder):
+def window_in_language(program, locale, folder, expected=None):
     """The window at start, focused, and with a code typed into the box; and the box's context
-    menu, as the screen shows it below and right of the pointer."""
+    menu, as the screen shows it below and right of the pointer. Given the pictures `expected`,
+    waits at each step for the window to show the same."""
     with StartedWindow(program, {"LOCPATH": folder, "LANG": locale, "LC_ALL": locale}) as window:
-        seen = {"at start": window.pixels()}
+        seen = {}
+
+        def step(what, unlike=None):
+            if expected:
+                window.wait_for_pixels(f"the window {what} under {locale}", expected[what])
+                seen[what] = expected[what]
+            else:
+                seen[what] = window.pixels(unlike)
+            return seen[what]
+
+        before = step("at start")
         run("xdotool", "windowfocus", "--sync", str(window.id))
-        seen["focused"] = window.pixels()
+        before = step("focused", before)
         run("xdotool", "key", "Tab")
         run("xdotool", "type", "--delay", "40", TYPED)
-        seen[f"with {TYPED} typed"] = window.pixels()
-        x, y, _, _ = client_rect(window.id)
-        run("xdotool", "mousemove", str(x + 120), str(y + 30), "click", "3")
-        seen[MENU] = steady_pixels(x + 120, y + 30, 200, 150)
+        step(f"with {TYPED} typed", before)
+        menu = window.rect((120, 30, 200, 150))
+        before = screen_pixels(*menu)
+        run("xdotool", "mousemove", str(menu[0]), str(menu[1]), "click", "3")
+        seen[MENU] = drawn_pixels(menu, before)
         run("xdotool", "key", "Escape")
         window.close()
     return seen
@@ -230,12 +255,8 @@ def test_right_to_left(options):
         expected = window_in_language(options.program, "C.UTF-8", folder)
         for name in RIGHT_TO_LEFT_LOCALES:
             locale = f"{name}.UTF-8"
-            seen = window_in_language(options.program, locale, folder)
-            for what, pixels in seen.items():
-                if what != MENU:
-                    check_same_pixels(f"the window {what} under {locale}", pixels,
-                                      expected[what])
-            if differing_pixels(seen[MENU], expected[MENU]) == 0:
+            seen = window_in_language(options.program, locale, folder, expected)
+            if seen[MENU] == expected[MENU]:
                 raise Failure(f"the box's context menu under {locale} is the English one: Qt's "
                               f"translations are not in use (qt6-translations-l10n)")
             print(f"{locale}: the window as under C.UTF-8, Qt's context menu translated")
