@@ -93,7 +93,9 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Desktops, ScreenScale,
     testing::Values(
-        ScreenScaleCase{"none", {}, {1, 96}, 96}, ScreenScaleCase{"kde100", {1.0, 1}, {1, 96}, 96},
+        ScreenScaleCase{"none", {}, {1, 96}, 96},
+        // Xft.dpi 96 with 1 for the screen.
+        ScreenScaleCase{"kde100", {1.0, 1}, {1, 96}, 96},
         // Xft.dpi 120 with 1.25 for the screen: the window at 125 %, not 156 %.
         ScreenScaleCase{"kde125", {1.25, 1}, {1, 120}, 120},
         // Xft.dpi 144 with 1.5 for the screen: the window at 150 %, not 225 %.
