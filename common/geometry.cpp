@@ -13,6 +13,10 @@ int centredAlong(int ownerStart, int ownerLength, int length, int areaStart, int
     return std::max(areaStart, std::min(centred, areaStart + areaLength - length));
 }
 
+bool isScale(double factor) {
+    return std::isfinite(factor) && factor > 0;
+}
+
 } // namespace
 
 int scaled(int value, int multiplier, int divider) {
@@ -29,6 +33,23 @@ Scale layoutScale(int measuredTextHeight) {
         return {};
     }
     return {measuredTextHeight, designTextHeight};
+}
+
+double wholeScaleFactor(double factor) {
+    return isScale(factor) ? std::max(1.0, std::floor(factor + 1e-6)) : 1;
+}
+
+int scalingResolution(const ScaleSettings &settings, const ToolkitScale &toolkit) {
+    const double factor = isScale(settings.factor) ? settings.factor : 1;
+    // With a factor for the screen: the scale over what the toolkit draws, however it came to
+    // that (the factors' whole parts, or the text resolution's whole multiples where it takes no
+    // factor for any screen, as when each it is given is 1). Without: what the toolkit leaves of
+    // the text resolution, and the factor beyond its whole part.
+    const double remaining =
+        settings.screenFactor && isScale(*settings.screenFactor)
+            ? designPixelsPerInch * *settings.screenFactor * factor / toolkit.devicePixelRatio
+            : toolkit.textResolution * factor / wholeScaleFactor(factor);
+    return static_cast<int>(std::lround(remaining));
 }
 
 std::optional<int> valueColumnWidth(int clientWidth, int nameWidth, int valueWidth) {

@@ -70,6 +70,37 @@ int fontHeightAt(int pixelsPerInch, int designHeight);
 // settings. Nothing is scaled at the design height, nor for a height that no font has.
 Scale layoutScale(int measuredTextHeight);
 
+// The resolution the scaling rule goes by on a screen, from the user's scale settings. A desktop
+// may set three: a factor for every screen, a factor for each screen, and a text resolution
+// (on X, Xft.dpi). KDE sets a screen's factor and the text resolution to match it (150 % is 1.5
+// and 144 pixels per inch), GNOME on X the text resolution alone. The screen's scale is its
+// factor where one is set, which stands for the screen's whole scale, so that the text
+// resolution beside it is not counted again; else the text resolution over 96. The factor for
+// every screen multiplies it.
+//
+// The toolkit draws part of that scale in device pixels: the whole part of each factor it is
+// given (wholeScaleFactor), or, where it goes by the text resolution, the whole multiples of 96
+// in it, giving text the rest (Xft.dpi 192: two device pixels, and 96 for text). The scaling rule
+// lays out what remains, in whole pixels.
+struct ScaleSettings {
+    std::optional<double> screenFactor; // as the user set it for the screen, if at all
+    double factor = 1;                  // as the user set it for every screen
+};
+
+// How the toolkit draws on the screen: device pixels per pixel, and the resolution it gives text.
+struct ToolkitScale {
+    double devicePixelRatio = 1;
+    double textResolution = designPixelsPerInch;
+};
+
+// The whole part of a scale factor, at least 1, which the toolkit is given to draw in device
+// pixels. A factor that is not finite, or not above 0, is no scale: 1.
+double wholeScaleFactor(double factor);
+
+// The pixels per inch that the scaling rule lays the window out at. A factor that is no scale
+// counts as not set.
+int scalingResolution(const ScaleSettings &settings, const ToolkitScale &toolkit);
+
 // The directory list's column width rule. The name column keeps the width it has; the value
 // column takes the rest of the client width, less the one-pixel grid line after each column.
 // Widths are without their grid lines. Gives the value column's new width, or nothing when the

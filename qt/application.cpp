@@ -20,6 +20,11 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     askForReleasesOnlyWhenKeysAreLetGo();
     setDesktopFileName(qtText(phonatlas::product::applicationId));
     setApplicationVersion(qtText(phonatlas::product::version));
+    // The window's texts are the program's own, in English, at fixed places, and the codes are
+    // read left to right ("+93"): the window keeps that layout in every language. Set here, the
+    // direction also stays when a translation of Qt's texts into a right-to-left language would
+    // turn it (Arabic, Hebrew).
+    setLayoutDirection(Qt::LeftToRight);
     // Qt's own texts follow the desktop's language, as the system's do on Windows.
     qtTexts_ = qtTranslations(QLocale());
     if (qtTexts_) {

@@ -154,24 +154,29 @@ void TForm::loaded() {
 }
 
 void TForm::applyScalingRule() {
-    const int dpi = qRound(logicalDpiY() * remainingScale(screen()));
+    const int dpi = phonatlas::layout::scalingResolution(
+        userScaleSettings(screen()), {.devicePixelRatio = devicePixelRatioF(),
+                                      .textResolution = static_cast<double>(logicalDpiY())});
     if (dpi != designPixelsPerInch && font().pixelSize() > 0) {
         setFontHeight(*this, phonatlas::layout::fontHeightAt(dpi, font().pixelSize()));
     }
     const phonatlas::layout::Scale scale =
         phonatlas::layout::layoutScale(QFontMetrics(font()).height());
-    if (scale == phonatlas::layout::Scale{}) {
-        return;
-    }
+    const bool scaling = scale != phonatlas::layout::Scale{};
     for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        const QRect r = control->geometry();
-        control->setGeometry(scale(r.x()), scale(r.y()), scale(r.width()), scale(r.height()));
-        if (control->testAttribute(Qt::WA_SetFont) && control->font().pixelSize() > 0) {
-            setFontHeight(*control, scale(control->font().pixelSize()));
+        if (scaling) {
+            const QRect r = control->geometry();
+            control->setGeometry(scale(r.x()), scale(r.y()), scale(r.width()), scale(r.height()));
+            if (control->testAttribute(Qt::WA_SetFont) && control->font().pixelSize() > 0) {
+                setFontHeight(*control, scale(control->font().pixelSize()));
+            }
         }
+        // Also where the text is as high as designed: the picture's size goes by the resolution.
         if (auto *scalable = dynamic_cast<ScalableControl *>(control)) {
             scalable->changeScale(scale, dpi);
         }
     }
-    resize(scale(width()), scale(height()));
+    if (scaling) {
+        resize(scale(width()), scale(height()));
+    }
 }

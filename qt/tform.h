@@ -41,8 +41,8 @@ public:
     // system leaves it to the window, and fixes the window's size.
     void loaded();
 
-    // Adapts the layout to the screen by the scaling rule, at the logical resolution and the
-    // fraction of the user's scale factor that Qt leaves to the window (screen_scaling.h).
+    // Adapts the layout to the screen by the scaling rule, at the resolution that the user's
+    // scale settings leave to the window beyond Qt's device pixels (screen_scaling.h).
     void applyScalingRule();
 
 protected:

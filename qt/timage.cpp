@@ -10,8 +10,18 @@ void TImage::setPicture(const QIcon &picture) {
 }
 
 QSize TImage::pictureSize() const {
-    const int size = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
+    // The style gives the desktop's icon size at the resolution that Qt gives text, which the
+    // window's scaling rule may go beyond (a fractional scale factor): the icon grows with it.
+    const int qtResolution = logicalDpiY();
+    const int size =
+        phonatlas::layout::scaled(style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this),
+                                  pixelsPerInch_ > 0 ? pixelsPerInch_ : qtResolution, qtResolution);
     return {size, size};
+}
+
+void TImage::changeScale(const phonatlas::layout::Scale &, int pixelsPerInch) {
+    pixelsPerInch_ = pixelsPerInch;
+    update();
 }
 
 void TImage::paintEvent(QPaintEvent *) {

@@ -21,7 +21,7 @@ declare -A job_packages=(
     # the install and package checks (desktop entry, AppStream, the .deb made as the downloads
     # are and held to lintian, Windows icons and resources).
     [test]="libgtest-dev libgmock-dev libbenchmark-dev
-            xvfb xdotool xclip x11-xserver-utils x11-utils dbus at-spi2-core python3-pyatspi
+            xvfb xdotool xclip x11-xserver-utils x11-utils dbus at-spi2-core python3-pyatspi locales
             imagemagick openbox weston qt6-wayland qt6-translations-l10n orca
             desktop-file-utils appstream dpkg-dev file strip-nondeterminism lintian icoutils
             binutils-mingw-w64-x86-64"

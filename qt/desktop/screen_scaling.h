@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/geometry.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -11,14 +13,15 @@ class QScreen;
 // exactly, fractions included: at 1.25 four pixels of the window's layout cover five on the
 // screen, so a grid line or a row spans one device pixel more here than there. This keeps the
 // whole part of each factor for Qt and leaves the rest to the window's own scaling rule, which
-// lays the window out again in whole pixels, as it does at a text resolution of 120 dpi.
+// lays the window out again in whole pixels, as it does at a text resolution of 120 dpi
+// (common/geometry.h: scalingResolution).
 // An infinite factor, which Qt would take and then show no window at all, counts as 1.
 // To be called before the application object is made.
 void keepWholeScaleFactors();
 
-// What the user's factors for `screen` leave to the window's scaling rule: 1 where they are
-// whole or not set.
-double remainingScale(const QScreen *screen);
+// The factors the user set that apply to `screen`, as Qt applies them: the one for every screen,
+// and the one for this screen if any entry of QT_SCREEN_SCALE_FACTORS is for it.
+phonatlas::layout::ScaleSettings userScaleSettings(const QScreen *screen);
 
 // One entry of QT_SCREEN_SCALE_FACTORS that Qt takes.
 struct ScreenScaleFactor {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -66,6 +68,81 @@ TEST(ScalingRule, ScalesEachValueRoundedToTheNearestInteger) {
     EXPECT_EQ(scale(261), 321); // 321.23: the client width at 120 pixels per inch
     EXPECT_EQ(scale(160), 197); // 196.92
     EXPECT_EQ(Scale{}(241), 241);
+}
+
+struct ScreenScaleCase {
+    const char *name;
+    phonatlas::layout::ScaleSettings settings; // the factors as the user set them
+    phonatlas::layout::ToolkitScale toolkit;   // what the toolkit draws of them
+    int pixelsPerInch;                         // what the scaling rule then goes by
+};
+
+class ScreenScale : public testing::TestWithParam<ScreenScaleCase> {};
+
+TEST_P(ScreenScale, CountsEachOfTheDesktopsSettingsOnce) {
+    const ScreenScaleCase &c = GetParam();
+    EXPECT_EQ(phonatlas::layout::scalingResolution(c.settings, c.toolkit), c.pixelsPerInch);
+}
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// The settings that desktops set on X, and what Qt draws of them (device pixels per pixel, the
+// resolution for text) when the program gives it the whole part of each factor: Qt takes no
+// factor for a screen where each it is given is 1, and then goes by Xft.dpi, drawing its whole
+// multiples of 96 (two device pixels at 192) unless its rounding is set to pass fractions.
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, ScreenScale,
+    testing::Values(
+        ScreenScaleCase{"none", {}, {1, 96}, 96},
+        // Xft.dpi 96 with 1 for the screen.
+        ScreenScaleCase{"kde100", {1.0, 1}, {1, 96}, 96},
+        // Xft.dpi 120 with 1.25 for the screen: the window at 125 %, not 156 %.
+        ScreenScaleCase{"kde125", {1.25, 1}, {1, 120}, 120},
+        // Xft.dpi 144 with 1.5 for the screen: the window at 150 %, not 225 %.
+        ScreenScaleCase{"kde150", {1.5, 1}, {1, 144}, 144},
+        ScreenScaleCase{"kde150RoundingPassingFractions", {1.5, 1}, {1.5, 96}, 96},
+        // Xft.dpi 192 with 2: all of it in device pixels.
+        ScreenScaleCase{"kde200", {2.0, 1}, {2, 96}, 96},
+        // Xft.dpi 240 with 2.5: Qt is given 2 for the screen, the rest is laid out.
+        ScreenScaleCase{"kde250", {2.5, 1}, {2, 120}, 120},
+        // The screen's factor stands for its whole scale, whatever the text resolution beside it.
+        ScreenScaleCase{"kde150WithFontsAt120", {1.5, 1}, {1, 120}, 144},
+        ScreenScaleCase{"kde150WithFontsAt192", {1.5, 1}, {2, 96}, 72},
+        ScreenScaleCase{"screenFactorAlone", {1.5, 1}, {1, 96}, 144},
+        // GNOME on X sets Xft.dpi alone: 192 at 200 %, 120 for large text, 240 for both.
+        ScreenScaleCase{"gnome200", {}, {2, 96}, 96},
+        ScreenScaleCase{"gnomeLargeText", {}, {1, 120}, 120},
+        ScreenScaleCase{"gnome200LargeText", {}, {2, 120}, 120},
+        // Xft.dpi 168: Qt rounds 1.75 up to two device pixels, and gives text 84.
+        ScreenScaleCase{"textResolutionRoundedUp", {}, {2, 84}, 84},
+        ScreenScaleCase{"qtScaleFactor125", {std::nullopt, 1.25}, {1, 96}, 120},
+        ScreenScaleCase{"qtScaleFactor150", {std::nullopt, 1.5}, {1, 96}, 144},
+        ScreenScaleCase{"qtScaleFactor2", {std::nullopt, 2}, {2, 96}, 96},
+        // The factor for every screen multiplies the screen's own scale, however it is set.
+        ScreenScaleCase{"qtScaleFactorOnKde150", {1.5, 1.5}, {1, 144}, 216},
+        ScreenScaleCase{"qtScaleFactor2OnKde150", {1.5, 2}, {2, 144}, 144},
+        ScreenScaleCase{"qtScaleFactorOnGnomeLargeText", {std::nullopt, 1.5}, {1, 120}, 180},
+        // Factors that are no scale: Qt is given 1, and they count as not set.
+        ScreenScaleCase{"infiniteFactor", {std::nullopt, infinity}, {1, 96}, 96},
+        ScreenScaleCase{"factorNotANumber", {std::nullopt, std::nan("")}, {1, 96}, 96},
+        ScreenScaleCase{"zeroFactor", {std::nullopt, 0}, {1, 120}, 120},
+        ScreenScaleCase{"negativeFactor", {std::nullopt, -1.5}, {1, 96}, 96},
+        ScreenScaleCase{"infiniteScreenFactor", {infinity, 1}, {1, 144}, 144}),
+    [](const testing::TestParamInfo<ScreenScaleCase> &info) { return info.param.name; });
+
+TEST(WholeScaleFactor, IsWhatTheToolkitDrawsInDevicePixels) {
+    using phonatlas::layout::wholeScaleFactor;
+    EXPECT_EQ(wholeScaleFactor(1), 1);
+    EXPECT_EQ(wholeScaleFactor(1.25), 1);
+    EXPECT_EQ(wholeScaleFactor(1.75), 1);
+    EXPECT_EQ(wholeScaleFactor(2), 2);
+    EXPECT_EQ(wholeScaleFactor(2.5), 2);
+    EXPECT_EQ(wholeScaleFactor(3), 3);
+    EXPECT_EQ(wholeScaleFactor(0.5), 1); // never below one device pixel
+    EXPECT_EQ(wholeScaleFactor(0), 1);
+    EXPECT_EQ(wholeScaleFactor(-2), 1);
+    EXPECT_EQ(wholeScaleFactor(infinity), 1);
+    EXPECT_EQ(wholeScaleFactor(std::nan("")), 1);
 }
 
 struct WidthCase {

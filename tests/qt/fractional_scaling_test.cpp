@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "test_support.h"
 
+#include "timage.h"
 #include "value_list_editor.h"
 
+#include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -133,6 +136,28 @@ private slots:
         const int pitch = *pitches(rows).begin();
         QVERIFY2(std::abs(pitch - 19 * factor_) <= 1.5,
                  qPrintable(QStringLiteral("row pitch %1 device pixels").arg(pitch)));
+    }
+
+    // The magnifier is the desktop's icon size at the window's scale, as it is at a text
+    // resolution of 120 or 144 dpi: 40 device pixels at 125 %, 48 at 150 %. At a size that one of
+    // its images has, that image is drawn as it is.
+    void magnifierGrowsByTheFactor() {
+        TImage &picture = *Form1->Image1;
+        const double ratio = picture.devicePixelRatioF();
+        const int expected = qRound(32 * factor_);
+        QCOMPARE(picture.pictureSize() * ratio, QSize(expected, expected));
+        const QSize size = picture.pictureSize();
+        const QIcon icon = QApplication::windowIcon();
+        if (!icon.availableSizes().contains(size * ratio)) {
+            return;
+        }
+        QImage shown(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        shown.setDevicePixelRatio(ratio);
+        shown.fill(Qt::transparent);
+        QPainter painter(&shown);
+        picture.render(&painter, {}, QRegion(QRect(QPoint(), size)), {});
+        painter.end();
+        QCOMPARE(shown, icon.pixmap(size, ratio).toImage().convertToFormat(shown.format()));
     }
 
 private:
